@@ -1,0 +1,34 @@
+#pragma once
+
+#include "toolkit/control_spec.h"
+
+#include <array>
+#include <optional>
+
+namespace code_window {
+
+inline constexpr tk::WindowSpec form3Window{"Form3", "PBASIC CODE", tk::BorderStyle::Sizable, 8925, 5820, false};
+
+inline constexpr std::array<tk::ControlSpec, 2> form3Controls{{
+    {"Text1", tk::ControlKind::TextBox, "Form3", 0, 0, 8895, 5415, "", true, 0},
+    {"Command1", tk::ControlKind::PushButton, "Form3", 3600, 5400, 1455, 375, "OK", true, 1},
+}};
+
+inline constexpr float minimumOuterWidth = 1000;
+inline constexpr float minimumOuterHeight = 900;
+
+// What the window's size and its button's size make of the layout; the
+// corrections come first and the rest is computed from the corrected size.
+struct CodeWindowLayout {
+    std::optional<float> outerHeight;  // to set, when below the minimum
+    std::optional<float> outerWidth;
+    float buttonTop;
+    float buttonLeft;
+    float textWidth;
+    float textHeight;
+};
+
+CodeWindowLayout codeWindowLayout(float outerWidth, float outerHeight, float buttonWidth,
+                                  float buttonHeight);
+
+}  // namespace code_window

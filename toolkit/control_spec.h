@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+// A window's layout as plain data: usable, and testable, without any window.
+// Places and sizes are twips; a control's place is in its container's inner
+// coordinates, its size the outer size.
+namespace tk {
+
+enum class ControlKind { PictureArea, PushButton, Label, TextBox, ComboBox, HScrollBar };
+
+struct ControlSpec {
+    std::string_view name;
+    ControlKind kind;
+    std::string_view container;
+    float left;
+    float top;
+    float width;
+    float height;
+    std::string_view caption;  // a label's or button's caption, a box's text
+    bool shown;
+    int tabIndex;
+};
+
+enum class BorderStyle { None, FixedSingle, Sizable };
+
+struct WindowSpec {
+    std::string_view name;
+    std::string_view caption;
+    BorderStyle border;
+    float innerWidth;  // below the menu bar, where there is one
+    float innerHeight;
+    bool hasMenuBar;
+};
+
+}  // namespace tk
