@@ -1,0 +1,48 @@
+#pragma once
+
+// Real pointer and key input for window tests: events enter through the
+// window, as the window system delivers them, so that grabs, propagation
+// and focus work as they do for a user.
+
+#include <QPoint>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+namespace test_support {
+
+inline QWindow* windowOf(QWidget* widget) { return widget->window()->windowHandle(); }
+
+inline QPoint inWindow(QWidget* widget, QPoint at) { return widget->mapTo(widget->window(), at); }
+
+inline void moveTo(QWidget* widget, QPoint at) { QTest::mouseMove(windowOf(widget), inWindow(widget, at)); }
+
+inline void press(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mousePress(windowOf(widget), button, Qt::NoModifier, inWindow(widget, at));
+}
+
+inline void release(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseRelease(windowOf(widget), button, Qt::NoModifier, inWindow(widget, at));
+}
+
+inline void click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    press(widget, at, button);
+    release(widget, at, button);
+}
+
+inline void click(QWidget* widget) { click(widget, widget->rect().center()); }
+
+inline void key(QWidget* anyInWindow, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(windowOf(anyInWindow), key, modifiers);
+}
+
+inline void type(QWidget* anyInWindow, const QString& text) {
+    for (const QChar c : text) QTest::keyClick(windowOf(anyInWindow), c.toLatin1());
+}
+
+inline bool showAndWait(QWidget* window) {
+    window->show();
+    return QTest::qWaitForWindowExposed(window);
+}
+
+}  // namespace test_support

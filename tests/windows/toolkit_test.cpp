@@ -1,0 +1,334 @@
+#include "test_support.h"
+#include "toolkit/application.h"
+#include "toolkit/controls.h"
+#include "toolkit/picture_area.h"
+#include "toolkit/qt_access.h"
+#include "toolkit/window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace test_support;
+
+namespace {
+
+constexpr tk::WindowSpec testWindow{"TestForm", "Test", tk::BorderStyle::Sizable, 9000, 6000, false};
+constexpr tk::ControlSpec outerSpec{"Outer", tk::ControlKind::PictureArea, "TestForm", 150, 150, 4560, 3060, "", true, 0};
+constexpr tk::ControlSpec innerSpec{"Inner", tk::ControlKind::PictureArea, "Outer", 1500, 1500, 600, 450, "", true, 1};
+constexpr tk::ControlSpec buttonSpec{"Button", tk::ControlKind::PushButton, "TestForm", 150, 4500, 1200, 450, "Press", true, 2};
+constexpr tk::ControlSpec hiddenSpec{"Hidden", tk::ControlKind::TextBox, "TestForm", 3000, 4500, 300, 300, "", false, 3};
+constexpr tk::ControlSpec offSpec{"OffScreen", tk::ControlKind::TextBox, "TestForm", 9500, 7000, 300, 300, "Prog", true, 4};
+constexpr tk::ControlSpec codeSpec{"Code", tk::ControlKind::TextBox, "TestForm", 4800, 150, 4000, 3000, "", true, 5};
+
+// A small window of every kind of control the program uses.
+struct TestForm {
+    tk::Window w{testWindow};
+    tk::PictureArea outer{w, outerSpec, tk::Border::Sunken};
+    tk::PictureArea inner{outer, innerSpec, tk::Border::None};
+    tk::LineShape line{outer, "Line", 300, 300, 3000, 300, 3};
+    tk::PushButton button{w, buttonSpec};
+    tk::TextBox hidden{w, hiddenSpec};
+    tk::TextBox offScreen{w, offSpec};
+    tk::TextBox code{w, codeSpec, {.multiLine = true, .scrollBars = true, .fontFamily = "Courier", .fontPoints = 9.75f}};
+    std::vector<tk::MouseEvent> outerMoves, outerPresses;
+    int resizes = 0;
+
+    TestForm() {
+        outer.setOnMouseMove([this](const tk::MouseEvent& e) { outerMoves.push_back(e); });
+        outer.setOnMouseDown([this](const tk::MouseEvent& e) { outerPresses.push_back(e); });
+        w.setOnResize([this] { ++resizes; });
+    }
+    tk::Window& window() { return w; }
+};
+
+// The pixel of the outer area's widget at inner twips (x, y).
+QPoint outerPixel(float x, float y) { return {2 + int(x / 15), 2 + int(y / 15)}; }
+
+}  // namespace
+
+class ToolkitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pointerOverAChildAreaDoesNotReachTheOuterArea();
+    void dragFromTheOuterAreaKeepsReachingItOverTheChildAndOutside();
+    void pointerPositionsAreTwipsOfTheInnerArea();
+    void persistentLineSurvivesRepaintsAndGoesWithThePicture();
+    void lineShapeIsPaintedButNeverPartOfTheImage();
+    void placesAndSizesReadBackExactlyAsSet();
+    void resizeStepRunsAfterEachChangeOfSize();
+    void textBoxesKeepLongTextsExactly_data();
+    void textBoxesKeepLongTextsExactly();
+    void offScreenTextBoxIsReachedByTabAndTakesTyping();
+    void multiLineBoxCopiesTheExactCharacters();
+    void multiLineBoxEditsKeepTheLineBreaksOfTheText();
+    void closedWindowIsCreatedAnewAtItsDesignValues();
+    void timerTicksOnTheGuiThread();
+    void endingTheProgramHidesEveryWindowAndStopsTimers();
+};
+
+void ToolkitTest::pointerOverAChildAreaDoesNotReachTheOuterArea() {
+    TestForm form;
+    QVERIFY(showAndWait(qtWindow(form.w)));
+    QWidget* inner = qtWidget(form.inner);
+    moveTo(inner, {5, 5});
+    moveTo(inner, {10, 12});
+    click(inner, {10, 12});
+    press(inner, {3, 3}, Qt::RightButton);
+    release(inner, {3, 3}, Qt::RightButton);
+    QCOMPARE(form.outerMoves.size(), 0u);
+    QCOMPARE(form.outerPresses.size(), 0u);
+
+    moveTo(qtWidget(form.outer), outerPixel(600, 600));
+    QCOMPARE(form.outerMoves.size(), 1u);
+}
+
+void ToolkitTest::dragFromTheOuterAreaKeepsReachingItOverTheChildAndOutside() {
+    TestForm form;
+    QVERIFY(showAndWait(qtWindow(form.w)));
+    QWidget* outer = qtWidget(form.outer);
+    moveTo(outer, outerPixel(750, 600));  // Qt drops a move to where the pointer already is
+    press(outer, outerPixel(750, 600));
+    QCOMPARE(form.outerPresses.size(), 1u);
+    QCOMPARE(form.outerPresses[0].button, int(tk::leftButton));
+
+    const QPoint overInner = qtWidget(form.inner)->geometry().center();
+    moveTo(outer, overInner);
+    moveTo(outer, {-20, outer->height() + 30});
+    QCOMPARE(form.outerMoves.size(), 3u);
+    QCOMPARE(form.outerMoves[1].button, int(tk::leftButton));
+    QCOMPARE(form.outerMoves[1].x, float((overInner.x() - 2) * 15));
+    QCOMPARE(form.outerMoves[2].x, float(-22 * 15));
+    QCOMPARE(form.outerMoves[2].y, float((outer->height() + 28) * 15));
+    release(outer, {-20, outer->height() + 30});
+
+    moveTo(qtWidget(form.inner), {4, 4});  // the grab is over
+    QCOMPARE(form.outerMoves.size(), 3u);
+}
+
+void ToolkitTest::pointerPositionsAreTwipsOfTheInnerArea() {
+    TestForm form;
+    QVERIFY(showAndWait(qtWindow(form.w)));
+    QWidget* outer = qtWidget(form.outer);
+    moveTo(outer, {2, 2});
+    press(outer, {102, 52}, Qt::MiddleButton);
+    release(outer, {102, 52}, Qt::MiddleButton);
+    QCOMPARE(form.outerMoves.at(0).x, 0.0f);
+    QCOMPARE(form.outerMoves.at(0).y, 0.0f);
+    QCOMPARE(form.outerMoves.at(0).button, 0);
+    QCOMPARE(form.outerPresses.at(0).x, 1500.0f);
+    QCOMPARE(form.outerPresses.at(0).y, 750.0f);
+    QCOMPARE(form.outerPresses.at(0).button, int(tk::middleButton));
+}
+
+void ToolkitTest::persistentLineSurvivesRepaintsAndGoesWithThePicture() {
+    TestForm holderForm;
+    TestForm form;
+    QVERIFY(showAndWait(qtWindow(form.w)));
+    const QImage pristine = qtPersistentImage(form.outer);
+    holderForm.outer.setPicture(form.outer.picture());
+
+    form.outer.drawLine(300, 1500, 3000, 1500);  // nothing without persistent drawing
+    QCOMPARE(qtPersistentImage(form.outer), pristine);
+
+    form.outer.setPersistentDrawing(true);
+    form.outer.setPenWidth(3);
+    form.outer.drawLine(300, 1500, 3000, 1500);
+    const QImage drawn = qtPersistentImage(form.outer);
+    for (int x = 30; x <= 190; x += 20)
+        for (int dy : {-1, 0, 1}) QVERIFY(drawn.pixel(x, 100 + dy) != pristine.pixel(x, 100 + dy));
+    QCOMPARE(drawn.pixel(100, 103), pristine.pixel(100, 103));  // three pixels wide, no more
+
+    qtWidget(form.outer)->repaint();
+    QCOMPARE(qtPersistentImage(form.outer), drawn);
+    QCOMPARE(qtWidget(form.outer)->grab().toImage().pixel(2 + 160, 2 + 100), drawn.pixel(160, 100));
+
+    form.outer.setPicture(holderForm.outer.picture());
+    QCOMPARE(qtPersistentImage(form.outer), pristine);
+    QVERIFY(form.outer.persistentDrawing());
+    QCOMPARE(form.outer.penWidth(), 3);
+}
+
+void ToolkitTest::lineShapeIsPaintedButNeverPartOfTheImage() {
+    TestForm form;
+    QVERIFY(showAndWait(qtWindow(form.w)));
+    const QImage pristine = qtPersistentImage(form.outer);
+    form.line.setX1(150);
+    form.line.setY1(2400);
+    form.line.setX2(3150);
+    form.line.setY2(2400);
+    QCOMPARE(qtPersistentImage(form.outer), pristine);
+    QTest::qWait(20);
+    const QImage shown = qtWidget(form.outer)->grab().toImage();
+    QVERIFY(shown.pixel(2 + 100, 2 + 160) != pristine.pixel(100, 160));
+    QCOMPARE(shown.pixel(2 + 100, 2 + 20), pristine.pixel(100, 20));  // its first place is painted over
+}
+
+void ToolkitTest::placesAndSizesReadBackExactlyAsSet() {
+    TestForm form;
+    QCOMPARE(form.inner.width(), 600.0f);
+    form.inner.setLeft(5580.5f);
+    form.inner.setTop(3410.25f);
+    QCOMPARE(form.inner.left(), 5580.5f);
+    QCOMPARE(form.inner.top(), 3410.25f);
+    QCOMPARE(qtWidget(form.inner)->pos(), QPoint(2 + 372, 2 + 227));
+    form.line.setX2(7080.125f);
+    QCOMPARE(form.line.x2(), 7080.125f);
+    QCOMPARE(form.w.width(), 9000.0f + 120);
+    form.w.setWidth(1000.5f);
+    QCOMPARE(form.w.width(), 1000.5f);
+    QCOMPARE(qtWindow(form.w)->width(), 59);  // (1000.5 - 120) / 15, rounded
+}
+
+void ToolkitTest::resizeStepRunsAfterEachChangeOfSize() {
+    TestForm form;
+    QVERIFY(showAndWait(qtWindow(form.w)));
+    form.resizes = 0;
+    form.w.setHeight(900);
+    QCOMPARE(form.resizes, 1);
+    form.w.setHeight(900);
+    QCOMPARE(form.resizes, 1);
+    QTest::qWait(20);  // the platform's own resize event does not count again
+    QCOMPARE(form.resizes, 1);
+
+    // A step that corrects the size runs again inside itself.
+    std::vector<float> seen;
+    form.w.setOnResize([&] {
+        seen.push_back(form.w.width());
+        if (form.w.width() < 1000) form.w.setWidth(1000);
+    });
+    form.w.setWidth(800);
+    QCOMPARE(seen, (std::vector<float>{800, 1000}));
+
+    seen.clear();
+    qtWindow(form.w)->resize(200, 100);  // as the user dragging the frame
+    QCOMPARE(seen.front(), 200.0f * 15 + 120);
+    QCOMPARE(form.w.height(), 100.0f * 15 + 510);
+}
+
+void ToolkitTest::textBoxesKeepLongTextsExactly_data() {
+    QTest::addColumn<bool>("multiLine");
+    QTest::newRow("single-line") << false;
+    QTest::newRow("multi-line") << true;
+}
+
+void ToolkitTest::textBoxesKeepLongTextsExactly() {
+    QFETCH(bool, multiLine);
+    TestForm form;
+    tk::TextBox& box = multiLine ? form.code : form.offScreen;
+    std::string text;
+    while (text.size() < 100000) text += " Data CmdFrwd, SpdFull, 45\r\n\t\r\r\n\n";
+    box.setText(text);
+    QCOMPARE(box.text(), text);
+    QVERIFY(showAndWait(qtWindow(form.w)));
+    qtWidget(box)->setFocus();
+    QTest::qWait(20);
+    QCOMPARE(box.text(), text);
+    if (!multiLine) QCOMPARE(static_cast<QLineEdit*>(qtWidget(box))->text().size(), qsizetype(text.size()));
+}
+
+void ToolkitTest::offScreenTextBoxIsReachedByTabAndTakesTyping() {
+    TestForm form;
+    QVERIFY(showAndWait(qtWindow(form.w)));
+    qtWidget(form.button)->setFocus();
+    form.offScreen.setText("RghtProg Data CmdOpen, SpdFull, 1\r\n\t");
+    key(qtWidget(form.button), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), qtWidget(form.offScreen));  // the hidden box is skipped
+    type(qtWidget(form.offScreen), "ab");
+    QCOMPARE(form.offScreen.text(), std::string("RghtProg Data CmdOpen, SpdFull, 1\r\n\tab"));
+    key(qtWidget(form.offScreen), Qt::Key_Backspace);
+    QCOMPARE(form.offScreen.text(), std::string("RghtProg Data CmdOpen, SpdFull, 1\r\n\ta"));
+}
+
+void ToolkitTest::multiLineBoxCopiesTheExactCharacters() {
+    TestForm form;
+    const std::string text = "'rule\r\n\r\nRghtProg Data CmdRght, SpdFull, 45\r\n\tx\ry\nz\r\n";
+    form.code.setText(text);
+    QVERIFY(showAndWait(qtWindow(form.w)));
+    QWidget* code = qtWidget(form.code);
+    click(static_cast<QPlainTextEdit*>(code)->viewport(), {10, 10});
+    key(code, Qt::Key_A, Qt::ControlModifier);
+    key(code, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text().toStdString(), text);
+    QCOMPARE(form.code.text(), text);
+}
+
+void ToolkitTest::multiLineBoxEditsKeepTheLineBreaksOfTheText() {
+    TestForm form;
+    form.code.setText("one\r\ntwo\tx\ry");
+    QVERIFY(showAndWait(qtWindow(form.w)));
+    QWidget* code = qtWidget(form.code);
+    code->setFocus();
+    key(code, Qt::Key_End, Qt::ControlModifier);
+    key(code, Qt::Key_Return);
+    type(code, "3");
+    QCOMPARE(form.code.text(), std::string("one\r\ntwo\tx\ry\r\n3"));
+    form.code.setText("fresh");
+    QCOMPARE(form.code.text(), std::string("fresh"));
+}
+
+void ToolkitTest::closedWindowIsCreatedAnewAtItsDesignValues() {
+    int created = 0;
+    tk::FormSlot<TestForm> slot([&] {
+        ++created;
+        return std::make_unique<TestForm>();
+    });
+    QVERIFY(!slot.exists());
+    TestForm& first = slot.get();
+    QCOMPARE(&slot.get(), &first);
+    first.offScreen.setText("typed");
+    first.w.setWidth(5000);
+    first.w.setLeft(30);
+    QVERIFY(showAndWait(qtWindow(first.w)));
+    QPointer<QWidget> firstWidget = qtWindow(first.w);
+
+    QVERIFY(firstWidget->close());  // the close request a title bar sends
+    QVERIFY(!slot.exists());
+    QTRY_VERIFY(firstWidget.isNull());
+
+    TestForm& second = slot.get();
+    QCOMPARE(created, 2);
+    QCOMPARE(second.offScreen.text(), std::string("Prog"));
+    QCOMPARE(second.w.width(), 9120.0f);
+    QVERIFY(second.w.left() != 30.0f);
+    QVERIFY(!second.w.isVisible());
+}
+
+void ToolkitTest::timerTicksOnTheGuiThread() {
+    TestForm form;
+    tk::Timer timer(form.w, 10);
+    int ticks = 0;
+    timer.setOnTimer([&] {
+        QCOMPARE(QThread::currentThread(), qApp->thread());
+        ++ticks;
+    });
+    QTRY_VERIFY(ticks >= 3);
+    QCOMPARE(qtTimer(timer)->interval(), 10);
+}
+
+void ToolkitTest::endingTheProgramHidesEveryWindowAndStopsTimers() {
+    TestForm a;
+    TestForm b;
+    tk::Timer timer(a.w, 10);
+    QVERIFY(showAndWait(qtWindow(a.w)));
+    QVERIFY(showAndWait(qtWindow(b.w)));
+    tk::endProgram();
+    QVERIFY(!a.w.isVisible());
+    QVERIFY(!b.w.isVisible());
+    QVERIFY(!qtTimer(timer)->isActive());
+}
+
+int main(int argc, char** argv) {
+    tk::Application app("toolkit_test");
+    ToolkitTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "toolkit_test.moc"

@@ -1,0 +1,73 @@
+#include "toolkit/application.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace tk {
+
+namespace {
+
+bool isSet(const char* value) { return value && *value; }
+
+// While the platform starts: a display that cannot be reached is told in one
+// line instead of the platform's own lines and abort.
+void startupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s: cannot open the display \"%s\": no X server answers there\n",
+                     program_invocation_short_name, std::getenv("DISPLAY"));
+        std::_Exit(1);
+    }
+    if (context.category && std::strcmp(context.category, "qt.qpa.xcb") == 0) return;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+}  // namespace
+
+std::optional<std::string> missingDisplay() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (isSet(platform) && std::strncmp(platform, "xcb", 3) != 0) return std::nullopt;
+    if (isSet(std::getenv("DISPLAY"))) return std::nullopt;
+    return "no display to show its windows on: DISPLAY is not set (start it on a graphical desktop)";
+}
+
+struct Application::Impl {
+    explicit Impl(std::string_view programName) : name(programName) {
+        argv[0] = name.data();
+        const QtMessageHandler previous = qInstallMessageHandler(startupMessage);
+        app = std::make_unique<QApplication>(argc, argv);
+        qInstallMessageHandler(previous);
+    }
+
+    std::string name;
+    int argc = 1;
+    char* argv[2] = {nullptr, nullptr};
+    std::unique_ptr<QApplication> app;
+};
+
+Application::Application(std::string_view programName) : impl_(std::make_unique<Impl>(programName)) {
+    QApplication::setApplicationName(QString::fromStdString(impl_->name));
+    QApplication::setQuitOnLastWindowClosed(false);  // the program ends only when its main window says so
+}
+
+Application::~Application() = default;
+
+int Application::run() {
+    const int status = QApplication::exec();
+    // Windows closed just before the end go now, while the platform is still there.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
+}
+
+void setProgramIcon(std::string_view fileName) {
+    QApplication::setWindowIcon(
+        QIcon(":/assets/" + QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size()))));
+}
+
+}  // namespace tk

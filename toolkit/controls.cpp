@@ -1,0 +1,141 @@
+#include "toolkit/controls.h"
+
+#include "toolkit/toolkit_p.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace tk {
+
+namespace detail {
+
+void ControlImpl::attach(QWidget* newWidget) {
+    widget = newWidget;
+    widget->setObjectName(QString::fromStdString(name));
+    widget->setParent(container->widget);
+    place();
+    widget->setVisible(shown);
+    if (shown && (widget->focusPolicy() & Qt::TabFocus)) container->window->addTabStop(tabIndex, widget);
+}
+
+void ControlImpl::place() {
+    const QPoint origin = container->innerOrigin;
+    widget->setGeometry(origin.x() + toPixels(left), origin.y() + toPixels(top), std::max(0, toPixels(width)),
+                        std::max(0, toPixels(height)));
+}
+
+}  // namespace detail
+
+Control::Control(Container& container, const ControlSpec& spec)
+    : impl_(std::make_unique<detail::ControlImpl>(detail::ControlImpl{
+          std::string(spec.name), spec.left, spec.top, spec.width, spec.height, spec.shown, spec.tabIndex,
+          &container.surface(), nullptr, nullptr})) {}
+
+Control::~Control() { delete impl_->widget; }
+
+std::string_view Control::name() const { return impl_->name; }
+float Control::left() const { return impl_->left; }
+float Control::top() const { return impl_->top; }
+float Control::width() const { return impl_->width; }
+float Control::height() const { return impl_->height; }
+bool Control::isShown() const { return impl_->shown; }
+
+void Control::setLeft(float twips) {
+    impl_->left = twips;
+    impl_->place();
+}
+
+void Control::setTop(float twips) {
+    impl_->top = twips;
+    impl_->place();
+}
+
+void Control::setWidth(float twips) {
+    impl_->width = twips;
+    impl_->place();
+}
+
+void Control::setHeight(float twips) {
+    impl_->height = twips;
+    impl_->place();
+}
+
+Label::Label(Container& container, const ControlSpec& spec) : Control(container, spec) {
+    auto* label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setText(QString::fromUtf8(spec.caption.data(), static_cast<qsizetype>(spec.caption.size())));
+    impl_->attach(label);
+}
+
+std::string Label::caption() const { return static_cast<QLabel*>(impl_->widget.data())->text().toStdString(); }
+
+void Label::setCaption(std::string_view caption) {
+    static_cast<QLabel*>(impl_->widget.data())
+        ->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
+PushButton::PushButton(Container& container, const ControlSpec& spec) : Control(container, spec) {
+    auto* button = new QPushButton(detail::plainCaption(spec.caption));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    impl_->attach(button);
+}
+
+std::string PushButton::caption() const {
+    return static_cast<QPushButton*>(impl_->widget.data())->text().replace("&&", "&").toStdString();
+}
+
+void PushButton::setOnClick(std::function<void()> onClick) {
+    auto* button = static_cast<QPushButton*>(impl_->widget.data());
+    QObject::connect(button, &QPushButton::clicked, button, [onClick = std::move(onClick)] { onClick(); });
+}
+
+ComboBox::ComboBox(Container& container, const ControlSpec& spec, std::span<const std::string_view> items)
+    : Control(container, spec) {
+    auto* combo = new QComboBox;
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);  // Enter keeps the list as it is
+    combo->setCompleter(nullptr);                 // what is typed stays as typed
+    combo->setFocusPolicy(Qt::StrongFocus);
+    for (const auto item : items) combo->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+    combo->setEditText(QString::fromUtf8(spec.caption.data(), static_cast<qsizetype>(spec.caption.size())));
+    impl_->attach(combo);
+}
+
+std::string ComboBox::text() const {
+    return static_cast<QComboBox*>(impl_->widget.data())->currentText().toStdString();
+}
+
+void ComboBox::setText(std::string_view text) {
+    static_cast<QComboBox*>(impl_->widget.data())
+        ->setEditText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+HScrollBar::HScrollBar(Container& container, const ControlSpec& spec, const ScrollRange& range)
+    : Control(container, spec) {
+    auto* bar = new QScrollBar(Qt::Horizontal);
+    bar->setRange(range.minimum, range.maximum);
+    bar->setValue(range.value);
+    bar->setSingleStep(range.smallChange);
+    bar->setPageStep(range.largeChange);
+    bar->setTracking(false);  // a thumb drag counts when it is let go
+    bar->setFocusPolicy(Qt::StrongFocus);
+    impl_->attach(bar);
+}
+
+int HScrollBar::value() const { return static_cast<QScrollBar*>(impl_->widget.data())->value(); }
+
+void HScrollBar::setValue(int value) { static_cast<QScrollBar*>(impl_->widget.data())->setValue(value); }
+
+void HScrollBar::setOnChange(std::function<void()> onChange) {
+    auto* bar = static_cast<QScrollBar*>(impl_->widget.data());
+    QObject::connect(bar, &QScrollBar::valueChanged, bar, [onChange = std::move(onChange)] { onChange(); });
+}
+
+}  // namespace tk

@@ -1,0 +1,239 @@
+#include "toolkit/picture_area.h"
+
+#include "toolkit/toolkit_p.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <vector>
+
+namespace tk {
+
+namespace detail {
+
+namespace {
+
+constexpr int sunkenBorderPixels = 2;
+
+QPointF toPixelPoint(float x, float y) { return {x / twipsPerPixel, y / twipsPerPixel}; }
+
+int buttonsOf(Qt::MouseButtons buttons) {
+    return (buttons & Qt::LeftButton ? leftButton : 0) | (buttons & Qt::RightButton ? rightButton : 0) |
+           (buttons & Qt::MiddleButton ? middleButton : 0);
+}
+
+int shiftOf(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & Qt::ShiftModifier ? shiftKey : 0) | (modifiers & Qt::ControlModifier ? ctrlKey : 0) |
+           (modifiers & Qt::AltModifier ? altKey : 0);
+}
+
+QPen penOf(const QColor& colour, int widthPixels) {
+    return QPen(colour, widthPixels, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// The pixels a line of this width covers, with a margin for its round caps.
+QRect reachOf(QPointF a, QPointF b, int widthPixels) {
+    const double margin = widthPixels / 2.0 + 1.0;
+    return QRectF(a, b).normalized().adjusted(-margin, -margin, margin, margin).toAlignedRect();
+}
+
+}  // namespace
+
+struct LineShapeImpl;
+
+class PictureWidget final : public QWidget {
+public:
+    explicit PictureWidget(int border) : border_(border) {
+        setAttribute(Qt::WA_NoMousePropagation);  // the area around hears nothing from here
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+    int border() const { return border_; }
+    QPoint innerOrigin() const { return {border_, border_}; }
+    QSize innerSize() const { return size() - QSize(2 * border_, 2 * border_); }
+    const QImage& image() const { return image_; }
+    const Picture& picture() const { return picture_; }
+
+    void setPicture(const Picture& picture) {
+        picture_ = picture;
+        image_ = QImage(innerSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        image_.fill(palette().color(QPalette::Window));
+        if (!picture.isNull()) {
+            QPainter painter(&image_);
+            painter.drawImage(0, 0, picture.bitmap()->image);
+        }
+        update();
+    }
+
+    bool persistentDrawing = false;
+    int penWidth = 1;
+    std::function<void(const MouseEvent&)> onMouseMove;
+    std::function<void(const MouseEvent&)> onMouseDown;
+    std::vector<LineShapeImpl*> lines;
+
+    void drawLine(QPointF from, QPointF to) {
+        QPainter painter(&image_);
+        painter.setPen(penOf(palette().color(QPalette::WindowText), penWidth));
+        painter.drawLine(from, to);
+        update(reachOf(from, to, penWidth).translated(innerOrigin()));
+    }
+
+    void lineMoved(QRect before, QRect after) { update(before.united(after).translated(innerOrigin())); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+    void mousePressEvent(QMouseEvent* event) override {
+        event->accept();
+        if (onMouseDown) onMouseDown(mouseEvent(*event, buttonsOf(event->button())));
+    }
+    // The second press of a double click is a press like the first.
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        event->accept();
+        if (onMouseMove) onMouseMove(mouseEvent(*event, buttonsOf(event->buttons())));
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+
+private:
+    MouseEvent mouseEvent(const QMouseEvent& event, int button) const {
+        const QPointF inner = event.position() - QPointF(innerOrigin());
+        return {button, shiftOf(event.modifiers()), toTwips(inner.x()), toTwips(inner.y())};
+    }
+
+    void paintSunkenBorder(QPainter& painter) const;
+
+    int border_;
+    Picture picture_;
+    QImage image_;
+};
+
+struct LineShapeImpl {
+    QPointer<PictureWidget> area;
+    std::string name;
+    float x1, y1, x2, y2;
+    int widthPixels;
+
+    QRect reach() const { return reachOf(toPixelPoint(x1, y1), toPixelPoint(x2, y2), widthPixels); }
+
+    void set(float& end, float twips) {
+        const QRect before = reach();
+        end = twips;
+        if (area) area->lineMoved(before, reach());
+    }
+};
+
+void PictureWidget::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    if (border_ > 0) paintSunkenBorder(painter);
+    const QRect inner(innerOrigin(), innerSize());
+    const QRect dirty = event->rect().intersected(inner);
+    painter.setClipRect(inner);
+    painter.drawImage(dirty.topLeft(), image_, dirty.translated(-innerOrigin()));
+    painter.translate(innerOrigin());
+    for (const LineShapeImpl* line : lines) {
+        if (!line->reach().intersects(dirty.translated(-innerOrigin()))) continue;
+        painter.setPen(penOf(palette().color(QPalette::WindowText), line->widthPixels));
+        painter.drawLine(toPixelPoint(line->x1, line->y1), toPixelPoint(line->x2, line->y2));
+    }
+}
+
+void PictureWidget::paintSunkenBorder(QPainter& painter) const {
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    const auto frame = [&](QRect box, QColor topLeft, QColor bottomRight) {
+        painter.setPen(topLeft);
+        painter.drawLine(box.topLeft(), box.topRight());
+        painter.drawLine(box.topLeft(), box.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(box.bottomLeft(), box.bottomRight());
+        painter.drawLine(box.topRight(), box.bottomRight());
+    };
+    frame(r, palette().color(QPalette::Mid), palette().color(QPalette::Light));
+    frame(r.adjusted(1, 1, -1, -1), palette().color(QPalette::Shadow), palette().color(QPalette::Midlight));
+}
+
+QImage persistentImage(const ControlImpl& pictureArea) {
+    return static_cast<const PictureWidget*>(pictureArea.widget.data())->image();
+}
+
+}  // namespace detail
+
+Picture Picture::builtIn(std::string_view fileName) {
+    Picture picture;
+    const QString path = ":/assets/" + QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size()));
+    picture.bitmap_ = std::make_shared<const detail::Bitmap>(detail::Bitmap{QImage(path)});
+    return picture;
+}
+
+int Picture::pixelWidth() const { return bitmap_ ? bitmap_->image.width() : 0; }
+int Picture::pixelHeight() const { return bitmap_ ? bitmap_->image.height() : 0; }
+
+namespace {
+
+detail::PictureWidget& widgetOf(const detail::ControlImpl& impl) {
+    return *static_cast<detail::PictureWidget*>(impl.widget.data());
+}
+
+}  // namespace
+
+PictureArea::PictureArea(Container& container, const ControlSpec& spec, Border border) : Control(container, spec) {
+    auto* area = new detail::PictureWidget(border == Border::Sunken ? detail::sunkenBorderPixels : 0);
+    impl_->attach(area);
+    area->setPicture({});
+    innerSurface_ = std::make_unique<detail::Surface>(
+        detail::Surface{area, area->innerOrigin(), container.surface().window});
+    surface_ = innerSurface_.get();
+}
+
+PictureArea::~PictureArea() = default;
+
+Picture PictureArea::picture() const { return widgetOf(*impl_).picture(); }
+void PictureArea::setPicture(const Picture& picture) { widgetOf(*impl_).setPicture(picture); }
+bool PictureArea::persistentDrawing() const { return widgetOf(*impl_).persistentDrawing; }
+void PictureArea::setPersistentDrawing(bool on) { widgetOf(*impl_).persistentDrawing = on; }
+int PictureArea::penWidth() const { return widgetOf(*impl_).penWidth; }
+void PictureArea::setPenWidth(int pixels) { widgetOf(*impl_).penWidth = pixels; }
+
+void PictureArea::drawLine(float x1, float y1, float x2, float y2) {
+    auto& area = widgetOf(*impl_);
+    if (area.persistentDrawing) area.drawLine(detail::toPixelPoint(x1, y1), detail::toPixelPoint(x2, y2));
+}
+
+void PictureArea::setOnMouseMove(std::function<void(const MouseEvent&)> onMouseMove) {
+    widgetOf(*impl_).onMouseMove = std::move(onMouseMove);
+}
+
+void PictureArea::setOnMouseDown(std::function<void(const MouseEvent&)> onMouseDown) {
+    widgetOf(*impl_).onMouseDown = std::move(onMouseDown);
+}
+
+LineShape::LineShape(PictureArea& container, std::string_view name, float x1, float y1, float x2, float y2,
+                     int widthPixels)
+    : impl_(std::make_unique<detail::LineShapeImpl>(detail::LineShapeImpl{
+          static_cast<detail::PictureWidget*>(container.impl().widget.data()), std::string(name), x1, y1, x2,
+          y2, widthPixels})) {
+    impl_->area->lines.push_back(impl_.get());
+    impl_->area->lineMoved(impl_->reach(), impl_->reach());
+}
+
+LineShape::~LineShape() {
+    if (!impl_->area) return;
+    auto& lines = impl_->area->lines;
+    lines.erase(std::remove(lines.begin(), lines.end(), impl_.get()), lines.end());
+    impl_->area->lineMoved(impl_->reach(), impl_->reach());
+}
+
+float LineShape::x1() const { return impl_->x1; }
+float LineShape::y1() const { return impl_->y1; }
+float LineShape::x2() const { return impl_->x2; }
+float LineShape::y2() const { return impl_->y2; }
+void LineShape::setX1(float twips) { impl_->set(impl_->x1, twips); }
+void LineShape::setY1(float twips) { impl_->set(impl_->y1, twips); }
+void LineShape::setX2(float twips) { impl_->set(impl_->x2, twips); }
+void LineShape::setY2(float twips) { impl_->set(impl_->y2, twips); }
+
+}  // namespace tk

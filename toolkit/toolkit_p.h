@@ -1,0 +1,120 @@
+#pragma once
+
+// The toolkit's own inside: how its controls and windows sit on Qt widgets.
+
+#include "toolkit/control_spec.h"
+
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tk::detail {
+
+inline constexpr float twipsPerPixel = 15;
+
+// The nearest whole logical pixel.
+int toPixels(float twips);
+float toTwips(double pixels);
+
+// Shown as written: '&' marks no access key.
+QString plainCaption(std::string_view caption);
+
+struct WindowImpl;
+
+struct Surface {
+    QWidget* widget = nullptr;  // the parent of the controls
+    QPoint innerOrigin;         // the inner area's top-left in that widget
+    WindowImpl* window = nullptr;
+};
+
+class TextHolder {
+public:
+    virtual ~TextHolder() = default;
+    virtual const std::string& exactText() = 0;
+    virtual void setExactText(std::string text) = 0;
+};
+
+struct ControlImpl {
+    std::string name;
+    float left;
+    float top;
+    float width;
+    float height;
+    bool shown;
+    int tabIndex;
+    Surface* container;
+    QPointer<QWidget> widget;
+    TextHolder* text = nullptr;  // set for text boxes
+
+    // Puts the widget into its container, at its place, shown or hidden, in the tab order.
+    void attach(QWidget* newWidget);
+    void place();
+};
+
+
+struct WindowImpl {
+    explicit WindowImpl(const WindowSpec& spec);
+    ~WindowImpl();
+
+    WindowSpec spec;
+    QPointer<QWidget> widget;  // the top-level widget
+    QWidget* client = nullptr;
+    QMenuBar* menuBar = nullptr;
+    Surface surface;
+    float left = 0;
+    float top = 0;
+    float width = 0;  // outer
+    float height = 0;
+    bool shownBefore = false;
+    std::function<void()> onResize;
+    std::function<void()> onUnload;
+    std::function<void()> onClosed;
+    std::vector<std::pair<int, QPointer<QWidget>>> tabStops;
+    std::map<std::string, QPointer<QAction>, std::less<>> actions;
+
+    float frameWidth() const;   // twips the outer size adds to the inner one
+    float frameHeight() const;  // menu bar included
+    int menuBarPixels() const;
+    QSize widgetPixels() const;  // what the outer size leaves for the widget
+    void applySize();
+    void layoutChildren();
+    void applyPlace();
+    void centreOnScreen();
+    void fitFixedSize();
+    void addTabStop(int tabIndex, QWidget* control);
+    void runResize() const;
+    void closeRequested();
+    void widgetResized(QSize pixels);
+    void widgetMoved(QPoint pixels);
+};
+
+struct MenuImpl {
+    WindowImpl& window;
+    QPointer<QMenu> menu;
+};
+
+struct TimerImpl {
+    QPointer<QTimer> timer;
+    std::function<void()> onTimer;
+};
+
+struct Bitmap {
+    QImage image;
+};
+
+// A picture area's image: its picture and what was drawn on it, without the
+// line shapes and areas painted over it.
+QImage persistentImage(const ControlImpl& pictureArea);
+
+}  // namespace tk::detail

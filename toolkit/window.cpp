@@ -1,0 +1,289 @@
+#include "toolkit/window.h"
+
+#include "toolkit/toolkit_p.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tk {
+
+namespace detail {
+
+namespace {
+
+// A frame like the one the layouts were made for: 4 pixels on each side and
+// 30 from the outer top edge to the inner area. Kept the same whatever the
+// window manager draws, so outer sizes mean the same on every desktop.
+constexpr float frameSide = 60;
+constexpr float frameTop = 450;
+
+Qt::WindowFlags flagsFor(BorderStyle border) {
+    if (border == BorderStyle::None) return Qt::Window | Qt::FramelessWindowHint;
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
+}  // namespace
+
+int toPixels(float twips) {
+    const float pixels = std::clamp(twips / twipsPerPixel, -1e6f, 1e6f);
+    return static_cast<int>(std::lround(pixels));
+}
+
+float toTwips(double pixels) { return static_cast<float>(pixels * twipsPerPixel); }
+
+QString plainCaption(std::string_view caption) {
+    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())).replace('&', "&&");
+}
+
+class WindowWidget final : public QWidget {
+public:
+    WindowWidget(WindowImpl& window, Qt::WindowFlags flags) : QWidget(nullptr, flags), window_(window) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->accept();
+        window_.closeRequested();
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        window_.layoutChildren();
+        window_.widgetResized(event->size());
+    }
+    void moveEvent(QMoveEvent*) override { window_.widgetMoved(pos()); }
+
+private:
+    WindowImpl& window_;
+};
+
+WindowImpl::WindowImpl(const WindowSpec& windowSpec) : spec(windowSpec) {
+    widget = new WindowWidget(*this, flagsFor(spec.border));
+    widget->setObjectName(QString::fromUtf8(spec.name.data(), static_cast<qsizetype>(spec.name.size())));
+    widget->setWindowTitle(plainCaption(spec.caption));
+    widget->setAttribute(Qt::WA_QuitOnClose, false);
+    client = new QWidget(widget);
+    client->setObjectName(widget->objectName() + "Inner");
+    if (spec.hasMenuBar) {
+        menuBar = new QMenuBar(widget);
+        menuBar->setNativeMenuBar(false);
+    }
+    surface = {client, QPoint(0, 0), this};
+    width = spec.innerWidth + frameWidth();
+    height = spec.innerHeight + frameHeight();
+    applySize();
+    centreOnScreen();
+}
+
+WindowImpl::~WindowImpl() { delete widget; }
+
+float WindowImpl::frameWidth() const { return spec.border == BorderStyle::None ? 0 : 2 * frameSide; }
+
+float WindowImpl::frameHeight() const {
+    const float bar = toTwips(menuBarPixels());
+    return spec.border == BorderStyle::None ? bar : frameTop + frameSide + bar;
+}
+
+int WindowImpl::menuBarPixels() const { return menuBar ? menuBar->sizeHint().height() : 0; }
+
+QSize WindowImpl::widgetPixels() const {
+    const float bar = toTwips(menuBarPixels());
+    return {std::max(1, toPixels(width - frameWidth())),
+            std::max(1, toPixels(height - frameHeight() + bar))};
+}
+
+void WindowImpl::applySize() {
+    if (spec.border == BorderStyle::FixedSingle)
+        widget->setFixedSize(widgetPixels());
+    else
+        widget->resize(widgetPixels());
+    layoutChildren();
+}
+
+// The menu bar across the top, the inner area below it.
+void WindowImpl::layoutChildren() {
+    const int bar = menuBarPixels();
+    const QSize size = widget->size();
+    if (menuBar) menuBar->setGeometry(0, 0, size.width(), bar);
+    client->setGeometry(0, bar, size.width(), std::max(0, size.height() - bar));
+}
+
+void WindowImpl::applyPlace() { widget->move(toPixels(left), toPixels(top)); }
+
+void WindowImpl::centreOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    left = toTwips(area.x() + (area.width() - toPixels(width)) / 2);
+    top = toTwips(area.y() + (area.height() - toPixels(height)) / 2);
+    applyPlace();
+}
+
+// A fixed window keeps its inner area; a menu bar that grows makes it taller.
+void WindowImpl::fitFixedSize() {
+    height = spec.innerHeight + frameHeight();
+    applySize();
+}
+
+void WindowImpl::addTabStop(int tabIndex, QWidget* control) {
+    const auto at = std::upper_bound(tabStops.begin(), tabStops.end(), tabIndex,
+                                     [](int index, const auto& stop) { return index < stop.first; });
+    tabStops.insert(at, {tabIndex, control});
+    for (std::size_t i = 1; i < tabStops.size(); ++i)
+        if (tabStops[i - 1].second && tabStops[i].second)
+            QWidget::setTabOrder(tabStops[i - 1].second, tabStops[i].second);
+}
+
+void WindowImpl::runResize() const {
+    if (onResize) onResize();
+}
+
+void WindowImpl::closeRequested() {
+    if (onUnload) onUnload();
+    if (onClosed) onClosed();
+}
+
+void WindowImpl::widgetResized(QSize pixels) {
+    if (pixels == widgetPixels()) return;  // the size the program set, or no change
+    width = toTwips(pixels.width()) + frameWidth();
+    height = toTwips(pixels.height() - menuBarPixels()) + frameHeight();
+    runResize();
+}
+
+void WindowImpl::widgetMoved(QPoint pixels) {
+    if (pixels == QPoint(toPixels(left), toPixels(top))) return;
+    left = toTwips(pixels.x());
+    top = toTwips(pixels.y());
+}
+
+void destroyLater(std::shared_ptr<void> doomed) {
+    QMetaObject::invokeMethod(qApp, [doomed = std::move(doomed)]() mutable { doomed.reset(); },
+                              Qt::QueuedConnection);
+}
+
+}  // namespace detail
+
+Window::Window(const WindowSpec& spec) : impl_(std::make_unique<detail::WindowImpl>(spec)) {
+    surface_ = &impl_->surface;
+}
+
+Window::~Window() = default;
+
+float Window::left() const { return impl_->left; }
+float Window::top() const { return impl_->top; }
+float Window::width() const { return impl_->width; }
+float Window::height() const { return impl_->height; }
+
+void Window::setLeft(float twips) {
+    impl_->left = twips;
+    impl_->applyPlace();
+}
+
+void Window::setTop(float twips) {
+    impl_->top = twips;
+    impl_->applyPlace();
+}
+
+void Window::setWidth(float twips) {
+    if (twips == impl_->width) return;
+    impl_->width = twips;
+    impl_->applySize();
+    impl_->runResize();
+}
+
+void Window::setHeight(float twips) {
+    if (twips == impl_->height) return;
+    impl_->height = twips;
+    impl_->applySize();
+    impl_->runResize();
+}
+
+void Window::show() {
+    auto& w = *impl_->widget;
+    if (!impl_->shownBefore) {
+        impl_->shownBefore = true;
+        // The first control of the tab order that can take the focus gets it.
+        for (const auto& [index, control] : impl_->tabStops) {
+            if (control && !control->isHidden() && control->isEnabled()) {
+                control->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+    }
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
+void Window::hide() { impl_->widget->hide(); }
+
+bool Window::isVisible() const { return impl_->widget && impl_->widget->isVisible(); }
+
+void Window::setOnResize(std::function<void()> onResize) { impl_->onResize = std::move(onResize); }
+void Window::setOnUnload(std::function<void()> onUnload) { impl_->onUnload = std::move(onUnload); }
+void Window::setOnClosed(std::function<void()> onClosed) { impl_->onClosed = std::move(onClosed); }
+
+MenuBar& Window::menuBar() {
+    if (!menuBar_) menuBar_ = std::make_unique<MenuBar>(*impl_);
+    return *menuBar_;
+}
+
+Menu::Menu(std::unique_ptr<detail::MenuImpl> impl) : impl_(std::move(impl)) {}
+Menu::~Menu() = default;
+
+void Menu::addItem(std::string_view name, std::string_view caption, std::function<void()> onClick) {
+    QAction* action = impl_->menu->addAction(detail::plainCaption(caption));
+    action->setObjectName(detail::plainCaption(name));
+    QObject::connect(action, &QAction::triggered, action, [onClick = std::move(onClick)] { onClick(); });
+    impl_->window.actions.emplace(std::string(name), action);
+}
+
+void Menu::addSeparator(std::string_view name) {
+    QAction* separator = impl_->menu->addSeparator();
+    separator->setObjectName(detail::plainCaption(name));
+    impl_->window.actions.emplace(std::string(name), separator);
+}
+
+MenuBar::MenuBar(detail::WindowImpl& window) : window_(window) {}
+MenuBar::~MenuBar() = default;
+
+Menu& MenuBar::addMenu(std::string_view name, std::string_view caption) {
+    QMenu* menu = window_.menuBar->addMenu(detail::plainCaption(caption));
+    menu->setObjectName(detail::plainCaption(name));
+    window_.actions.emplace(std::string(name), menu->menuAction());
+    window_.fitFixedSize();
+    menus_.push_back(std::make_unique<Menu>(std::make_unique<detail::MenuImpl>(detail::MenuImpl{window_, menu})));
+    return *menus_.back();
+}
+
+void MenuBar::addCommand(std::string_view name, std::string_view caption, std::function<void()> onClick) {
+    QAction* action = window_.menuBar->addAction(detail::plainCaption(caption));
+    action->setObjectName(detail::plainCaption(name));
+    QObject::connect(action, &QAction::triggered, action, [onClick = std::move(onClick)] { onClick(); });
+    window_.actions.emplace(std::string(name), action);
+    window_.fitFixedSize();
+}
+
+Timer::Timer(Window& owner, int intervalMilliseconds) : impl_(std::make_unique<detail::TimerImpl>()) {
+    impl_->timer = new QTimer(owner.impl().widget);
+    QObject::connect(impl_->timer, &QTimer::timeout, impl_->timer, [impl = impl_.get()] {
+        if (impl->onTimer) impl->onTimer();
+    });
+    impl_->timer->start(intervalMilliseconds);
+}
+
+Timer::~Timer() { delete impl_->timer; }
+
+void Timer::setOnTimer(std::function<void()> onTimer) { impl_->onTimer = std::move(onTimer); }
+
+void endProgram() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (QTimer* timer : window->findChildren<QTimer*>()) timer->stop();
+        window->hide();
+    }
+    QCoreApplication::exit(0);
+}
+
+}  // namespace tk
