@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QIcon>
 
 #include <cerrno>
@@ -53,6 +54,12 @@ struct Application::Impl {
 Application::Application(std::string_view programName) : impl_(std::make_unique<Impl>(programName)) {
     QApplication::setApplicationName(QString::fromStdString(impl_->name));
     QApplication::setQuitOnLastWindowClosed(false);  // the program ends only when its main window says so
+    // The layouts were made for small, narrow captions: "Time: (tenths of
+    // seconds)" must fit in 121 pixels and "Last Drive:" in 57.
+    QFont font("DejaVu Sans Condensed");
+    if (QFontInfo(font).family() != font.family()) font = QApplication::font();
+    font.setPointSizeF(7.5);
+    QApplication::setFont(font);
 }
 
 Application::~Application() = default;

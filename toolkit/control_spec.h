@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+#include <stdexcept>
 #include <string_view>
 
 // A window's layout as plain data: usable, and testable, without any window.
@@ -32,5 +34,12 @@ struct WindowSpec {
     float innerHeight;
     bool hasMenuBar;
 };
+
+// The row of a layout table that names the control.
+constexpr const ControlSpec& specNamed(std::span<const ControlSpec> table, std::string_view name) {
+    for (const auto& row : table)
+        if (row.name == name) return row;
+    throw std::out_of_range("no control of that name in the layout");
+}
 
 }  // namespace tk
