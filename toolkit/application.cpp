@@ -24,7 +24,9 @@ void startupMessage(QtMsgType type, const QMessageLogContext& context, const QSt
                      program_invocation_short_name, std::getenv("DISPLAY"));
         std::_Exit(1);
     }
+    // The fatal message that follows these says it in our words.
     if (context.category && std::strcmp(context.category, "qt.qpa.xcb") == 0) return;
+    if (message.startsWith("Could not load the Qt platform plugin")) return;
     std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 

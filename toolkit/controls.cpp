@@ -3,6 +3,7 @@
 #include "toolkit/toolkit_p.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -12,6 +13,24 @@
 namespace tk {
 
 namespace detail {
+
+namespace {
+
+// QScrollBar inverts its controls to suit vertical bars, which turns the Left
+// and Right keys of a horizontal bar round; here Right goes to the maximum.
+class HorizontalScrollBar final : public QScrollBar {
+public:
+    HorizontalScrollBar() : QScrollBar(Qt::Horizontal) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() != Qt::Key_Left && event->key() != Qt::Key_Right) return QScrollBar::keyPressEvent(event);
+        triggerAction(event->key() == Qt::Key_Right ? SliderSingleStepAdd : SliderSingleStepSub);
+        event->accept();
+    }
+};
+
+}  // namespace
 
 void ControlImpl::attach(QWidget* newWidget) {
     widget = newWidget;
@@ -119,7 +138,7 @@ void ComboBox::setText(std::string_view text) {
 
 HScrollBar::HScrollBar(Container& container, const ControlSpec& spec, const ScrollRange& range)
     : Control(container, spec) {
-    auto* bar = new QScrollBar(Qt::Horizontal);
+    auto* bar = new detail::HorizontalScrollBar;
     bar->setRange(range.minimum, range.maximum);
     bar->setValue(range.value);
     bar->setSingleStep(range.smallChange);

@@ -1,11 +1,386 @@
+#include "main_window/form1.h"
 #include "test_support.h"
 #include "toolkit/application.h"
+#include "toolkit/qt_access.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
 #include <QTest>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace test_support;
+using main_window::Form1;
+
+namespace {
+
+// The map widget's pixel for map inner twips; twips on whole pixels.
+QPoint mapPixel(float x, float y) { return {2 + int(x / 15), 2 + int(y / 15)}; }
+
+// Stops the timer before its first tick, so that ticks come only when a test
+// gives them, then shows the main window.
+bool showWithTicksByHand(Form1& form) {
+    tk::qtTimer(form.Timer1)->stop();
+    return showAndWait(tk::qtWindow(form.window()));
+}
+
+void tickOnce(Form1& form) { fireTimeout(tk::qtTimer(form.Timer1)); }
+
+void toPbasic(Form1& form) {
+    clickMenuBar(tk::qtMenuBar(form.window()), tk::qtMenuAction(form.window(), "Command1"));
+}
+
+void commitAt(Form1& form, float x, float y) {
+    QWidget* map = tk::qtWidget(form.Picture1);
+    moveTo(map, mapPixel(x, y));
+    click(map, mapPixel(x, y));
+}
+
+// From the start centre (5845, 3625) up to y 1500: 2125 twips, 146.9 units,
+// one "Left" line of 147; then "Open Arms".
+void recordUpAndOpenArms(Form1& form, float pointerX) {
+    commitAt(form, pointerX, 1500);
+    click(tk::qtWidget(form.Command4));
+}
+
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) text += (i == 0 ? "" : "\r\n") + lines[i];
+    return text;
+}
+
+const std::string headerRule = "'" + std::string(21, '=') + "Autonomous Mode" + std::string(22, '=');
+const std::string closingRule = "'" + std::string(58, '=');
+
+// The PBASIC text, line by line, around the lines of both programs.
+std::string pbasicText(const std::vector<std::string>& rightLines, const std::vector<std::string>& leftLines,
+                       const std::string& count) {
+    std::vector<std::string> lines{headerRule, ""};
+    lines.insert(lines.end(), rightLines.begin(), rightLines.end());
+    lines.push_back("");
+    lines.insert(lines.end(), leftLines.begin(), leftLines.end());
+    lines.insert(lines.end(), {"'This autonomous program has " + count + " functions", "",
+                               "'This autonomous program was created using", "'   Halvaric's Wayloom", "",
+                               closingRule});
+    return joinLines(lines);
+}
+
+// What "to PBASIC" writes after recordUpAndOpenArms.
+const std::string upAndOpenText = joinLines({
+    "'=====================Autonomous Mode======================",
+    "",
+    "RghtProg Data CmdLeft, SpdFull, 147",
+    "\t Data CmdOpen, SpdFull, 1",
+    "\t",
+    "RghtMax  CON 2\t",
+    "",
+    "LeftProg Data CmdRght, SpdFull, 147",
+    "\t Data CmdOpen, SpdFull, 1",
+    "\t",
+    "LeftMax  CON 2\t",
+    "'This autonomous program has 2 functions",
+    "",
+    "'This autonomous program was created using",
+    "'   Halvaric's Wayloom",
+    "",
+    "'==========================================================",
+});
+const std::string upAndOpenLeft =
+    "LeftProg Data CmdRght, SpdFull, 147\r\n\t Data CmdOpen, SpdFull, 1\r\n\t\r\nLeftMax  CON 2\t";
+
+// Whether the window's outer rectangle is centred on the screen, to a pixel.
+bool centredOnScreen(const tk::Window& window) {
+    const QPointF centre = QPointF(window.left() + window.width() / 2, window.top() + window.height() / 2) / 15;
+    const QPointF screen = QRectF(QGuiApplication::primaryScreen()->availableGeometry()).center();
+    return std::abs(centre.x() - screen.x()) <= 1 && std::abs(centre.y() - screen.y()) <= 1;
+}
+
+QPlainTextEdit* textBox(code_window::Form3& code) { return static_cast<QPlainTextEdit*>(tk::qtWidget(code.Text1)); }
+
+// Types at the end of the text, as the user editing it.
+void typeAtEnd(code_window::Form3& code, const QString& text) {
+    QPlainTextEdit* box = textBox(code);
+    click(box->viewport(), {30, 30});
+    key(box, Qt::Key_End, Qt::ControlModifier);
+    type(box, text);
+}
+
+}  // namespace
 
 class CodeWindowTest : public QObject {
     Q_OBJECT
+
+private slots:
+    void toPbasicShowsTheWindowWithBothPrograms_data();
+    void toPbasicShowsTheWindowWithBothPrograms();
+    void createdCentredAtItsDesignSizeAndLaidOut();
+    void okHidesAndToPbasicBringsBackTheSameWindow();
+    void titleBarCloseDiscardsTheWindowAndItsText();
+    void toPbasicTwiceGivesTheSameTextAndChangesNothing();
+    void resizesKeepTheMinimumAndTheLayoutRule_data();
+    void resizesKeepTheMinimumAndTheLayoutRule();
+    void selectAllAndCopyPutsTheExactCharactersOnTheClipboard();
+    void timedArmLineJustBeforeToPbasicIsNotCountedYet();
 };
+
+void CodeWindowTest::toPbasicShowsTheWindowWithBothPrograms_data() {
+    QTest::addColumn<QString>("before");
+    QTest::newRow("absent") << "absent";
+    QTest::newRow("hidden, with an old text") << "hidden";
+    QTest::newRow("shown, with an old text") << "shown";
+}
+
+void CodeWindowTest::toPbasicShowsTheWindowWithBothPrograms() {
+    QFETCH(QString, before);
+    Form1 form;
+    QVERIFY(showWithTicksByHand(form));
+    const code_window::Form3* existing = nullptr;
+    if (before != "absent") {
+        code_window::Form3& code = form.codeWindow.get();
+        code.Text1.setText("old\r\ntext");
+        if (before == "shown") QVERIFY(showAndWait(tk::qtWindow(code.window())));
+        existing = &code;
+    }
+    recordUpAndOpenArms(form, 5850);
+    const std::string recorded = form.tx.text();
+
+    toPbasic(form);
+
+    QVERIFY(form.codeWindow.exists());
+    code_window::Form3& code = form.codeWindow.get();
+    if (existing) QCOMPARE(&code, existing);
+    QVERIFY(code.window().isVisible());
+    QCOMPARE(code.Text1.text(), upAndOpenText);
+    QCOMPARE(form.tx1.text(), upAndOpenLeft);
+    QCOMPARE(form.tx.text(), recorded);
+    QCOMPARE(form.functionCount().countText(), std::string("2"));
+    QVERIFY(form.window().isVisible());  // and the main window stays usable
+    click(tk::qtWidget(form.Command5));
+    QCOMPARE(form.functionCount().countText(), std::string("3"));
+    QCOMPARE(code.Text1.text(), upAndOpenText);
+}
+
+void CodeWindowTest::createdCentredAtItsDesignSizeAndLaidOut() {
+    Form1 form;
+    QVERIFY(showWithTicksByHand(form));
+    toPbasic(form);
+    code_window::Form3& code = form.codeWindow.get();
+    QWidget* window = tk::qtWindow(code.window());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    QCOMPARE(window->windowTitle(), QString("PBASIC CODE"));
+    QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(window->minimumSize() != window->maximumSize());  // sizable
+    QVERIFY(centredOnScreen(code.window()));
+    // Inner 8925 × 5820 in the frame of 60 twips at the sides and bottom, 450 at the top.
+    QCOMPARE(code.window().width(), 9045.0f);
+    QCOMPARE(code.window().height(), 6330.0f);
+    QCOMPARE(window->size(), QSize(595, 388));
+    QCOMPARE(code.Command1.left(), 3795.0f);
+    QCOMPARE(code.Command1.top(), 5450.0f);
+    QCOMPARE(code.Command1.width(), 1455.0f);
+    QCOMPARE(code.Command1.height(), 375.0f);
+    QCOMPARE(code.Text1.left(), 0.0f);
+    QCOMPARE(code.Text1.top(), 0.0f);
+    QCOMPARE(code.Text1.width(), 8915.0f);
+    QCOMPARE(code.Text1.height(), 5450.0f);
+    QCOMPARE(tk::qtWidget(code.Command1)->geometry(), QRect(253, 363, 97, 25));
+    QCOMPARE(tk::qtWidget(code.Text1)->geometry(), QRect(0, 0, 594, 363));
+
+    QPlainTextEdit* box = textBox(code);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QVERIFY(QFontInfo(box->font()).fixedPitch());
+    QCOMPARE(box->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QVERIFY(!box->isReadOnly());
+    // Enter starts a new line in the text box and Esc does nothing; neither presses "OK".
+    key(box, Qt::Key_Return);
+    key(box, Qt::Key_Escape);
+    QVERIFY(code.window().isVisible());
+    // Before the first tick the count prints as nothing.
+    const std::string empty = pbasicText({"RghtProg", "RghtMax  CON \t"}, {"LeftProg", "LeftMax  CON \t"}, "");
+    QCOMPARE(code.Text1.text(), "\r\n" + empty);
+}
+
+void CodeWindowTest::okHidesAndToPbasicBringsBackTheSameWindow() {
+    Form1 form;
+    QVERIFY(showWithTicksByHand(form));
+    recordUpAndOpenArms(form, 5865);
+    toPbasic(form);
+    code_window::Form3& code = form.codeWindow.get();
+    QPointer<QWidget> window = tk::qtWindow(code.window());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->resize(700, 450);  // as the user dragging the frame
+    window->move(40, 30);
+    QTRY_COMPARE(code.window().left(), 600.0f);
+    const QRectF place(code.window().left(), code.window().top(), code.window().width(), code.window().height());
+    QCOMPARE(place, QRectF(600, 450, 700 * 15 + 120, 450 * 15 + 510));
+    typeAtEnd(code, "edit");
+    QCOMPARE(code.Text1.text(), upAndOpenText + "edit");
+
+    click(tk::qtWidget(code.Command1));
+    QVERIFY(!code.window().isVisible());
+    QVERIFY(form.codeWindow.exists());
+    QCOMPARE(code.Text1.text(), upAndOpenText + "edit");  // kept while hidden
+
+    toPbasic(form);
+    QCOMPARE(&form.codeWindow.get(), &code);
+    QCOMPARE(tk::qtWindow(code.window()), window.data());
+    QVERIFY(code.window().isVisible());
+    QCOMPARE(QRectF(code.window().left(), code.window().top(), code.window().width(), code.window().height()), place);
+    QCOMPARE(window->pos(), QPoint(40, 30));
+    QCOMPARE(window->size(), QSize(700, 450));
+    QCOMPARE(code.Text1.text(), upAndOpenText);
+}
+
+void CodeWindowTest::titleBarCloseDiscardsTheWindowAndItsText() {
+    Form1 form;
+    QVERIFY(showWithTicksByHand(form));
+    recordUpAndOpenArms(form, 5880);
+    toPbasic(form);
+    code_window::Form3& first = form.codeWindow.get();
+    QPointer<QWidget> firstWindow = tk::qtWindow(first.window());
+    QVERIFY(QTest::qWaitForWindowExposed(firstWindow));
+    typeAtEnd(first, "edit");
+    first.window().setWidth(12000);
+    first.window().setLeft(0);
+
+    QVERIFY(firstWindow->close());  // the close request a title bar sends
+    QVERIFY(!form.codeWindow.exists());
+    QTRY_VERIFY(firstWindow.isNull());
+    QVERIFY(form.window().isVisible());
+
+    toPbasic(form);
+    QVERIFY(form.codeWindow.exists());
+    code_window::Form3& code = form.codeWindow.get();
+    QVERIFY(code.window().isVisible());
+    QCOMPARE(code.window().width(), 9045.0f);
+    QCOMPARE(code.window().height(), 6330.0f);
+    QCOMPARE(code.Command1.left(), 3795.0f);
+    QCOMPARE(code.Text1.width(), 8915.0f);
+    QVERIFY(centredOnScreen(code.window()));
+    QCOMPARE(code.Text1.text(), upAndOpenText);
+}
+
+void CodeWindowTest::toPbasicTwiceGivesTheSameTextAndChangesNothing() {
+    Form1 form;
+    QVERIFY(showWithTicksByHand(form));
+    recordUpAndOpenArms(form, 5895);
+    tickOnce(form);  // the count now a double-precision 2
+    toPbasic(form);
+    const std::string once = form.codeWindow.get().Text1.text();
+    const std::string recorded = form.tx.text();
+
+    toPbasic(form);
+
+    QCOMPARE(form.codeWindow.get().Text1.text(), once);
+    QCOMPARE(once, upAndOpenText);
+    QCOMPARE(form.tx.text(), recorded);
+    QVERIFY(form.functionCount().isDouble());
+    QCOMPARE(form.functionCount().value(), 2.0);
+    QCOMPARE(form.tx1.text(), upAndOpenLeft);
+}
+
+void CodeWindowTest::resizesKeepTheMinimumAndTheLayoutRule_data() {
+    QTest::addColumn<bool>("byUser");  // dragging the frame, in pixels of the widget; or the program, in twips
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<QSizeF>("outer");
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<QPointF>("button");  // left, top
+    QTest::addColumn<QSizeF>("text");
+    // Outer W × H: button at W/2 - 727.5, H - 880; text box W - 130 by H - 880.
+    const QPointF minimumButton(-227.5, 20);
+    const QSizeF minimumText(870, 20);
+    QTest::newRow("program: 800 x 700 twips") << false << QSizeF(800, 700) << QSizeF(1000, 900) << QSize(59, 26)
+                                              << minimumButton << minimumText;
+    QTest::newRow("program: 999 x 899 twips") << false << QSizeF(999, 899) << QSizeF(1000, 900) << QSize(59, 26)
+                                              << minimumButton << minimumText;
+    QTest::newRow("program: exactly 1000 x 900") << false << QSizeF(1000, 900) << QSizeF(1000, 900)
+                                                 << QSize(59, 26) << minimumButton << minimumText;
+    QTest::newRow("program: 12000 x 8000 twips") << false << QSizeF(12000, 8000) << QSizeF(12000, 8000)
+                                                 << QSize(792, 499) << QPointF(5272.5, 7120) << QSizeF(11870, 7120);
+    QTest::newRow("user: 20 x 10 pixels") << true << QSizeF(20, 10) << QSizeF(1000, 900) << QSize(59, 26)
+                                          << minimumButton << minimumText;
+    QTest::newRow("user: 200 x 10 pixels") << true << QSizeF(200, 10) << QSizeF(3120, 900) << QSize(200, 26)
+                                           << QPointF(832.5, 20) << QSizeF(2990, 20);
+    QTest::newRow("user: 800 x 533 pixels") << true << QSizeF(800, 533) << QSizeF(12120, 8505) << QSize(800, 533)
+                                            << QPointF(5332.5, 7625) << QSizeF(11990, 7625);
+}
+
+void CodeWindowTest::resizesKeepTheMinimumAndTheLayoutRule() {
+    QFETCH(bool, byUser);
+    QFETCH(QSizeF, size);
+    QFETCH(QSizeF, outer);
+    QFETCH(QSize, pixels);
+    QFETCH(QPointF, button);
+    QFETCH(QSizeF, text);
+    Form1 form;
+    QVERIFY(showWithTicksByHand(form));
+    toPbasic(form);
+    code_window::Form3& code = form.codeWindow.get();
+    QWidget* window = tk::qtWindow(code.window());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    if (byUser) {
+        window->resize(size.toSize());
+    } else {
+        code.window().setWidth(float(size.width()));
+        code.window().setHeight(float(size.height()));
+    }
+    QTest::qWait(20);  // whatever the platform sends back about the new size
+
+    QCOMPARE(code.window().width(), float(outer.width()));
+    QCOMPARE(code.window().height(), float(outer.height()));
+    QCOMPARE(window->size(), pixels);
+    QCOMPARE(code.Command1.left(), float(button.x()));
+    QCOMPARE(code.Command1.top(), float(button.y()));
+    QCOMPARE(code.Text1.width(), float(text.width()));
+    QCOMPARE(code.Text1.height(), float(text.height()));
+    QCOMPARE(code.Text1.left(), 0.0f);
+    QCOMPARE(code.Text1.top(), 0.0f);
+    QCOMPARE(code.Command1.width(), 1455.0f);
+    QCOMPARE(code.Command1.height(), 375.0f);
+}
+
+void CodeWindowTest::selectAllAndCopyPutsTheExactCharactersOnTheClipboard() {
+    Form1 form;
+    QVERIFY(showWithTicksByHand(form));
+    recordUpAndOpenArms(form, 5910);
+    toPbasic(form);
+    code_window::Form3& code = form.codeWindow.get();
+    QVERIFY(QTest::qWaitForWindowExposed(tk::qtWindow(code.window())));
+    QApplication::clipboard()->clear();
+    QPlainTextEdit* box = textBox(code);
+    click(box->viewport(), {50, 40});
+    key(box, Qt::Key_A, Qt::ControlModifier);
+    key(box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text().toStdString(), upAndOpenText);
+    QCOMPARE(code.Text1.text(), upAndOpenText);
+}
+
+void CodeWindowTest::timedArmLineJustBeforeToPbasicIsNotCountedYet() {
+    Form1 form;
+    QVERIFY(showWithTicksByHand(form));
+    tickOnce(form);
+    click(tk::qtWidget(form.Command6));
+    click(tk::qtWidget(form.armDialog.get().Command1));
+
+    toPbasic(form);
+    code_window::Form3& code = form.codeWindow.get();
+    QCOMPARE(code.Text1.text(), pbasicText({"RghtProg Data CmdArmF, SpdFull, 127", "\t", "RghtMax  CON 0\t"},
+                                           {"LeftProg Data CmdArmF, SpdFull, 127", "\t", "LeftMax  CON 0\t"}, "0"));
+
+    tickOnce(form);
+    toPbasic(form);
+    QCOMPARE(code.Text1.text(), pbasicText({"RghtProg Data CmdArmF, SpdFull, 127", "\t", "RghtMax  CON 1\t"},
+                                           {"LeftProg Data CmdArmF, SpdFull, 127", "\t", "LeftMax  CON 1\t"}, "1"));
+}
 
 int main(int argc, char** argv) {
     tk::Application app("code_window_test");

@@ -4,8 +4,11 @@
 // window, as the window system delivers them, so that grabs, propagation
 // and focus work as they do for a user.
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QPoint>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -44,5 +47,21 @@ inline bool showAndWait(QWidget* window) {
     window->show();
     return QTest::qWaitForWindowExposed(window);
 }
+
+// A command on the menu bar itself, clicked with the pointer.
+inline void clickMenuBar(QMenuBar* bar, QAction* command) { click(bar, bar->actionGeometry(command).center()); }
+
+// Opens a drop-down menu of the bar with the pointer and clicks one of its
+// items; false when the menu did not open or did not close again.
+inline bool pickFromMenu(QMenuBar* bar, QAction* menuAction, QAction* item) {
+    QMenu* menu = menuAction->menu();
+    clickMenuBar(bar, menuAction);
+    if (!menu || !QTest::qWaitForWindowExposed(menu)) return false;
+    click(menu, menu->actionGeometry(item).center());
+    return QTest::qWaitFor([menu] { return !menu->isVisible(); });
+}
+
+// One tick of a timer, whether it runs or was stopped to give ticks by hand.
+inline void fireTimeout(QTimer* timer) { QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection); }
 
 }  // namespace test_support
