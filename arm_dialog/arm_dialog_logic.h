@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pbasic/recorded_program.h"
-#include "toolkit/control_spec.h"
+#include "toolkit/layout_table.h"
 
 #include <array>
 #include <cstddef>
@@ -10,9 +10,9 @@
 
 namespace arm_dialog {
 
-inline constexpr tk::WindowSpec form4Window{"Form4", "Move Arms", tk::BorderStyle::None, 3780, 1770, false};
+inline constexpr tk::WindowDesign form4Window{"Form4", "Move Arms", tk::BorderStyle::None, 3780, 1770, false};
 
-inline constexpr std::array<tk::ControlSpec, 7> form4Controls{{
+inline constexpr std::array<tk::ControlRow, 7> form4Controls{{
     {"Combo1", tk::ControlKind::ComboBox, "Form4", 120, 600, 1335, 315, "Forward", true, 0},
     {"Text1", tk::ControlKind::TextBox, "Form4", 1800, 600, 1815, 285, "127", true, 1},
     {"HScroll1", tk::ControlKind::HScrollBar, "Form4", 120, 960, 3135, 255, "", true, 2},

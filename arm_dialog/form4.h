@@ -14,15 +14,15 @@ public:
     tk::Window& window() { return Form4Window; }
 
     tk::Window Form4Window{form4Window};
-    tk::ComboBox Combo1{Form4Window, tk::specNamed(form4Controls, "Combo1"), directionChoices};
-    tk::TextBox Text1{Form4Window, tk::specNamed(form4Controls, "Text1"),
+    tk::ComboBox Combo1{Form4Window, tk::rowNamed(form4Controls, "Combo1"), directionChoices};
+    tk::TextBox Text1{Form4Window, tk::rowNamed(form4Controls, "Text1"),
                       {.readOnly = true, .maxLength = timeMaxLength}};
-    tk::HScrollBar HScroll1{Form4Window, tk::specNamed(form4Controls, "HScroll1"),
+    tk::HScrollBar HScroll1{Form4Window, tk::rowNamed(form4Controls, "HScroll1"),
                             {timeMinimum, timeMaximum, timeAtStart, 1, 1}};
-    tk::Label Label1{Form4Window, tk::specNamed(form4Controls, "Label1")};
-    tk::PushButton Command1{Form4Window, tk::specNamed(form4Controls, "Command1")};
-    tk::TextBox Text2{Form4Window, tk::specNamed(form4Controls, "Text2")};  // the pending count
-    tk::PushButton Command2{Form4Window, tk::specNamed(form4Controls, "Command2")};
+    tk::Label Label1{Form4Window, tk::rowNamed(form4Controls, "Label1")};
+    tk::PushButton Command1{Form4Window, tk::rowNamed(form4Controls, "Command1")};
+    tk::TextBox Text2{Form4Window, tk::rowNamed(form4Controls, "Text2")};  // the pending count
+    tk::PushButton Command2{Form4Window, tk::rowNamed(form4Controls, "Command2")};
 
 private:
     void Command1_Click();

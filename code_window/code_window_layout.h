@@ -1,15 +1,15 @@
 #pragma once
 
-#include "toolkit/control_spec.h"
+#include "toolkit/layout_table.h"
 
 #include <array>
 #include <optional>
 
 namespace code_window {
 
-inline constexpr tk::WindowSpec form3Window{"Form3", "PBASIC CODE", tk::BorderStyle::Sizable, 8925, 5820, false};
+inline constexpr tk::WindowDesign form3Window{"Form3", "PBASIC CODE", tk::BorderStyle::Sizable, 8925, 5820, false};
 
-inline constexpr std::array<tk::ControlSpec, 2> form3Controls{{
+inline constexpr std::array<tk::ControlRow, 2> form3Controls{{
     {"Text1", tk::ControlKind::TextBox, "Form3", 0, 0, 8895, 5415, "", true, 0},
     {"Command1", tk::ControlKind::PushButton, "Form3", 3600, 5400, 1455, 375, "OK", true, 1},
 }};

@@ -13,9 +13,9 @@ public:
     tk::Window& window() { return Form3Window; }
 
     tk::Window Form3Window{form3Window};
-    tk::TextBox Text1{Form3Window, tk::specNamed(form3Controls, "Text1"),
+    tk::TextBox Text1{Form3Window, tk::rowNamed(form3Controls, "Text1"),
                       {.multiLine = true, .scrollBars = true, .fontFamily = "Courier", .fontPoints = 9.75f}};
-    tk::PushButton Command1{Form3Window, tk::specNamed(form3Controls, "Command1")};
+    tk::PushButton Command1{Form3Window, tk::rowNamed(form3Controls, "Command1")};
 
 private:
     void Form3_Load();

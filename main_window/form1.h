@@ -26,19 +26,19 @@ public:
     const pbasic::FunctionCount& functionCount() const { return functionCount_; }
 
     tk::Window Form1Window{form1Window};
-    tk::PictureArea Picture1{Form1Window, tk::specNamed(form1Controls, "Picture1"), tk::Border::Sunken};
-    tk::PictureArea Picture2{Picture1, tk::specNamed(form1Controls, "Picture2"), tk::Border::None};
+    tk::PictureArea Picture1{Form1Window, tk::rowNamed(form1Controls, "Picture1"), tk::Border::Sunken};
+    tk::PictureArea Picture2{Picture1, tk::rowNamed(form1Controls, "Picture2"), tk::Border::None};
     tk::LineShape Line1{Picture1, "Line1", guideLineDesign.start.x, guideLineDesign.start.y,
                         guideLineDesign.end.x, guideLineDesign.end.y, guideLineWidth};
-    tk::PushButton Command4{Form1Window, tk::specNamed(form1Controls, "Command4")};
-    tk::PushButton Command5{Form1Window, tk::specNamed(form1Controls, "Command5")};
-    tk::Label Label2{Form1Window, tk::specNamed(form1Controls, "Label2")};
-    tk::Label Label3{Form1Window, tk::specNamed(form1Controls, "Label3")};
-    tk::Label Label4{Form1Window, tk::specNamed(form1Controls, "Label4")};
-    tk::PushButton Command6{Form1Window, tk::specNamed(form1Controls, "Command6")};
-    tk::PictureArea Picture3{Form1Window, tk::specNamed(form1Controls, "Picture3"), tk::Border::Sunken};
-    tk::TextBox tx{Form1Window, tk::specNamed(form1Controls, "tx")};    // the recorded program
-    tk::TextBox tx1{Form1Window, tk::specNamed(form1Controls, "tx1")};  // the mirror buffer
+    tk::PushButton Command4{Form1Window, tk::rowNamed(form1Controls, "Command4")};
+    tk::PushButton Command5{Form1Window, tk::rowNamed(form1Controls, "Command5")};
+    tk::Label Label2{Form1Window, tk::rowNamed(form1Controls, "Label2")};
+    tk::Label Label3{Form1Window, tk::rowNamed(form1Controls, "Label3")};
+    tk::Label Label4{Form1Window, tk::rowNamed(form1Controls, "Label4")};
+    tk::PushButton Command6{Form1Window, tk::rowNamed(form1Controls, "Command6")};
+    tk::PictureArea Picture3{Form1Window, tk::rowNamed(form1Controls, "Picture3"), tk::Border::Sunken};
+    tk::TextBox tx{Form1Window, tk::rowNamed(form1Controls, "tx")};    // the recorded program
+    tk::TextBox tx1{Form1Window, tk::rowNamed(form1Controls, "tx1")};  // the mirror buffer
     tk::Timer Timer1{Form1Window, 100};
 
     tk::FormSlot<code_window::Form3> codeWindow{[] { return std::make_unique<code_window::Form3>(); }};

@@ -2,7 +2,7 @@
 
 #include "main_window/guide_line.h"
 #include "pbasic/recorded_program.h"
-#include "toolkit/control_spec.h"
+#include "toolkit/layout_table.h"
 
 #include <array>
 #include <optional>
@@ -10,11 +10,11 @@
 
 namespace main_window {
 
-inline constexpr tk::WindowSpec form1Window{"Form1", "Wayloom", tk::BorderStyle::FixedSingle, 9600, 5235, true};
+inline constexpr tk::WindowDesign form1Window{"Form1", "Wayloom", tk::BorderStyle::FixedSingle, 9600, 5235, true};
 
 // In tab order. The map's marker sits on the map; tx lies beyond the inner
 // area, unseen yet reachable by the Tab key; Picture3 and tx1 are hidden.
-inline constexpr std::array<tk::ControlSpec, 11> form1Controls{{
+inline constexpr std::array<tk::ControlRow, 11> form1Controls{{
     {"Picture1", tk::ControlKind::PictureArea, "Form1", 120, 120, 9375, 4215, "", true, 0},
     {"Picture2", tk::ControlKind::PictureArea, "Picture1", 5580, 3410, 530, 430, "", true, 1},
     {"Command4", tk::ControlKind::PushButton, "Form1", 4080, 4560, 1215, 495, "Open Arms", true, 2},

@@ -49,9 +49,9 @@ void ControlImpl::place() {
 
 }  // namespace detail
 
-Control::Control(Container& container, const ControlSpec& spec)
+Control::Control(Container& container, const ControlRow& row)
     : impl_(std::make_unique<detail::ControlImpl>(detail::ControlImpl{
-          std::string(spec.name), spec.left, spec.top, spec.width, spec.height, spec.shown, spec.tabIndex,
+          std::string(row.name), row.left, row.top, row.width, row.height, row.shown, row.tabIndex,
           &container.surface(), nullptr, nullptr})) {}
 
 Control::~Control() { delete impl_->widget; }
@@ -83,11 +83,11 @@ void Control::setHeight(float twips) {
     impl_->place();
 }
 
-Label::Label(Container& container, const ControlSpec& spec) : Control(container, spec) {
+Label::Label(Container& container, const ControlRow& row) : Control(container, row) {
     auto* label = new QLabel;
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setText(QString::fromUtf8(spec.caption.data(), static_cast<qsizetype>(spec.caption.size())));
+    label->setText(QString::fromUtf8(row.caption.data(), static_cast<qsizetype>(row.caption.size())));
     impl_->attach(label);
 }
 
@@ -98,8 +98,8 @@ void Label::setCaption(std::string_view caption) {
         ->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
 }
 
-PushButton::PushButton(Container& container, const ControlSpec& spec) : Control(container, spec) {
-    auto* button = new QPushButton(detail::plainCaption(spec.caption));
+PushButton::PushButton(Container& container, const ControlRow& row) : Control(container, row) {
+    auto* button = new QPushButton(detail::plainCaption(row.caption));
     button->setAutoDefault(false);
     button->setDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
@@ -115,15 +115,15 @@ void PushButton::setOnClick(std::function<void()> onClick) {
     QObject::connect(button, &QPushButton::clicked, button, [onClick = std::move(onClick)] { onClick(); });
 }
 
-ComboBox::ComboBox(Container& container, const ControlSpec& spec, std::span<const std::string_view> items)
-    : Control(container, spec) {
+ComboBox::ComboBox(Container& container, const ControlRow& row, std::span<const std::string_view> items)
+    : Control(container, row) {
     auto* combo = new QComboBox;
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);  // Enter keeps the list as it is
     combo->setCompleter(nullptr);                 // what is typed stays as typed
     combo->setFocusPolicy(Qt::StrongFocus);
     for (const auto item : items) combo->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
-    combo->setEditText(QString::fromUtf8(spec.caption.data(), static_cast<qsizetype>(spec.caption.size())));
+    combo->setEditText(QString::fromUtf8(row.caption.data(), static_cast<qsizetype>(row.caption.size())));
     impl_->attach(combo);
 }
 
@@ -136,8 +136,8 @@ void ComboBox::setText(std::string_view text) {
         ->setEditText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-HScrollBar::HScrollBar(Container& container, const ControlSpec& spec, const ScrollRange& range)
-    : Control(container, spec) {
+HScrollBar::HScrollBar(Container& container, const ControlRow& row, const ScrollRange& range)
+    : Control(container, row) {
     auto* bar = new detail::HorizontalScrollBar;
     bar->setRange(range.minimum, range.maximum);
     bar->setValue(range.value);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/control_spec.h"
+#include "toolkit/layout_table.h"
 #include "toolkit/window.h"
 
 #include <functional>
@@ -37,13 +37,13 @@ public:
     detail::ControlImpl& impl() const { return *impl_; }
 
 protected:
-    Control(Container& container, const ControlSpec& spec);
+    Control(Container& container, const ControlRow& row);
     std::unique_ptr<detail::ControlImpl> impl_;
 };
 
 class Label : public Control {
 public:
-    Label(Container& container, const ControlSpec& spec);
+    Label(Container& container, const ControlRow& row);
     std::string caption() const;
     void setCaption(std::string_view caption);
 };
@@ -51,7 +51,7 @@ public:
 // Neither default nor cancel button: Enter and Esc do not press it.
 class PushButton : public Control {
 public:
-    PushButton(Container& container, const ControlSpec& spec);
+    PushButton(Container& container, const ControlRow& row);
     std::string caption() const;
     void setOnClick(std::function<void()> onClick);
 };
@@ -71,7 +71,7 @@ struct TextBoxStyle {
 // reading and writing a long text costs no more than copying it.
 class TextBox : public Control {
 public:
-    TextBox(Container& container, const ControlSpec& spec, const TextBoxStyle& style = {});
+    TextBox(Container& container, const ControlRow& row, const TextBoxStyle& style = {});
     const std::string& text() const;
     void setText(std::string text);
 };
@@ -79,7 +79,7 @@ public:
 // An editable drop-down: what it holds is the text of its edit field.
 class ComboBox : public Control {
 public:
-    ComboBox(Container& container, const ControlSpec& spec, std::span<const std::string_view> items);
+    ComboBox(Container& container, const ControlRow& row, std::span<const std::string_view> items);
     std::string text() const;
     void setText(std::string_view text);
 };
@@ -96,7 +96,7 @@ struct ScrollRange {
 // a thumb drag only when the thumb is let go.
 class HScrollBar : public Control {
 public:
-    HScrollBar(Container& container, const ControlSpec& spec, const ScrollRange& range);
+    HScrollBar(Container& container, const ControlRow& row, const ScrollRange& range);
     int value() const;
     void setValue(int value);
     void setOnChange(std::function<void()> onChange);

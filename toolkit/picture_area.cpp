@@ -180,7 +180,7 @@ detail::PictureWidget& widgetOf(const detail::ControlImpl& impl) {
 
 }  // namespace
 
-PictureArea::PictureArea(Container& container, const ControlSpec& spec, Border border) : Control(container, spec) {
+PictureArea::PictureArea(Container& container, const ControlRow& row, Border border) : Control(container, row) {
     auto* area = new detail::PictureWidget(border == Border::Sunken ? detail::sunkenBorderPixels : 0);
     impl_->attach(area);
     area->setPicture({});

@@ -46,7 +46,7 @@ enum class Border { None, Sunken };
 // hears nothing there, unless a button pressed on that area is still held.
 class PictureArea : public Control, public Container {
 public:
-    PictureArea(Container& container, const ControlSpec& spec, Border border);
+    PictureArea(Container& container, const ControlRow& row, Border border);
     ~PictureArea() override;
 
     Picture picture() const;

@@ -204,9 +204,9 @@ QFont fixedPitchFont(std::string_view family, float points) {
 
 }  // namespace detail
 
-TextBox::TextBox(Container& container, const ControlSpec& spec, const TextBoxStyle& style)
-    : Control(container, spec) {
-    std::string design(spec.caption);
+TextBox::TextBox(Container& container, const ControlRow& row, const TextBoxStyle& style)
+    : Control(container, row) {
+    std::string design(row.caption);
     if (style.multiLine) {
         auto* box = new detail::PlainTextWidget(std::move(design));
         if (!style.fontFamily.empty()) box->setFont(detail::fixedPitchFont(style.fontFamily, style.fontPoints));

@@ -2,7 +2,7 @@
 
 // The toolkit's own inside: how its controls and windows sit on Qt widgets.
 
-#include "toolkit/control_spec.h"
+#include "toolkit/layout_table.h"
 
 #include <QAction>
 #include <QImage>
@@ -64,10 +64,10 @@ struct ControlImpl {
 
 
 struct WindowImpl {
-    explicit WindowImpl(const WindowSpec& spec);
+    explicit WindowImpl(const WindowDesign& design);
     ~WindowImpl();
 
-    WindowSpec spec;
+    WindowDesign design;
     QPointer<QWidget> widget;  // the top-level widget
     QWidget* client = nullptr;
     QMenuBar* menuBar = nullptr;

@@ -60,31 +60,31 @@ private:
     WindowImpl& window_;
 };
 
-WindowImpl::WindowImpl(const WindowSpec& windowSpec) : spec(windowSpec) {
-    widget = new WindowWidget(*this, flagsFor(spec.border));
-    widget->setObjectName(QString::fromUtf8(spec.name.data(), static_cast<qsizetype>(spec.name.size())));
-    widget->setWindowTitle(plainCaption(spec.caption));
+WindowImpl::WindowImpl(const WindowDesign& windowDesign) : design(windowDesign) {
+    widget = new WindowWidget(*this, flagsFor(design.border));
+    widget->setObjectName(QString::fromUtf8(design.name.data(), static_cast<qsizetype>(design.name.size())));
+    widget->setWindowTitle(plainCaption(design.caption));
     widget->setAttribute(Qt::WA_QuitOnClose, false);
     client = new QWidget(widget);
     client->setObjectName(widget->objectName() + "Inner");
-    if (spec.hasMenuBar) {
+    if (design.hasMenuBar) {
         menuBar = new QMenuBar(widget);
         menuBar->setNativeMenuBar(false);
     }
     surface = {client, QPoint(0, 0), this};
-    width = spec.innerWidth + frameWidth();
-    height = spec.innerHeight + frameHeight();
+    width = design.innerWidth + frameWidth();
+    height = design.innerHeight + frameHeight();
     applySize();
     centreOnScreen();
 }
 
 WindowImpl::~WindowImpl() { delete widget; }
 
-float WindowImpl::frameWidth() const { return spec.border == BorderStyle::None ? 0 : 2 * frameSide; }
+float WindowImpl::frameWidth() const { return design.border == BorderStyle::None ? 0 : 2 * frameSide; }
 
 float WindowImpl::frameHeight() const {
     const float bar = toTwips(menuBarPixels());
-    return spec.border == BorderStyle::None ? bar : frameTop + frameSide + bar;
+    return design.border == BorderStyle::None ? bar : frameTop + frameSide + bar;
 }
 
 int WindowImpl::menuBarPixels() const { return menuBar ? menuBar->sizeHint().height() : 0; }
@@ -96,7 +96,7 @@ QSize WindowImpl::widgetPixels() const {
 }
 
 void WindowImpl::applySize() {
-    if (spec.border == BorderStyle::FixedSingle)
+    if (design.border == BorderStyle::FixedSingle)
         widget->setFixedSize(widgetPixels());
     else
         widget->resize(widgetPixels());
@@ -123,7 +123,7 @@ void WindowImpl::centreOnScreen() {
 
 // A fixed window keeps its inner area; a menu bar that grows makes it taller.
 void WindowImpl::fitFixedSize() {
-    height = spec.innerHeight + frameHeight();
+    height = design.innerHeight + frameHeight();
     applySize();
 }
 
@@ -165,7 +165,7 @@ void destroyLater(std::shared_ptr<void> doomed) {
 
 }  // namespace detail
 
-Window::Window(const WindowSpec& spec) : impl_(std::make_unique<detail::WindowImpl>(spec)) {
+Window::Window(const WindowDesign& design) : impl_(std::make_unique<detail::WindowImpl>(design)) {
     surface_ = &impl_->surface;
 }
 

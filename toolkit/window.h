@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/control_spec.h"
+#include "toolkit/layout_table.h"
 
 #include <functional>
 #include <memory>
@@ -59,7 +59,7 @@ private:
 class Window : public Container {
 public:
     // Created hidden and centred on the screen, with the program's icon.
-    explicit Window(const WindowSpec& spec);
+    explicit Window(const WindowDesign& design);
     ~Window();
 
     // The outer size and place: frame, title bar and menu bar included.

@@ -19,13 +19,13 @@ using namespace test_support;
 
 namespace {
 
-constexpr tk::WindowSpec testWindow{"TestForm", "Test", tk::BorderStyle::Sizable, 9000, 6000, false};
-constexpr tk::ControlSpec outerSpec{"Outer", tk::ControlKind::PictureArea, "TestForm", 150, 150, 4560, 3060, "", true, 0};
-constexpr tk::ControlSpec innerSpec{"Inner", tk::ControlKind::PictureArea, "Outer", 1500, 1500, 600, 450, "", true, 1};
-constexpr tk::ControlSpec buttonSpec{"Button", tk::ControlKind::PushButton, "TestForm", 150, 4500, 1200, 450, "Press", true, 2};
-constexpr tk::ControlSpec hiddenSpec{"Hidden", tk::ControlKind::TextBox, "TestForm", 3000, 4500, 300, 300, "", false, 3};
-constexpr tk::ControlSpec offSpec{"OffScreen", tk::ControlKind::TextBox, "TestForm", 9500, 7000, 300, 300, "Prog", true, 4};
-constexpr tk::ControlSpec codeSpec{"Code", tk::ControlKind::TextBox, "TestForm", 4800, 150, 4000, 3000, "", true, 5};
+constexpr tk::WindowDesign testWindow{"TestForm", "Test", tk::BorderStyle::Sizable, 9000, 6000, false};
+constexpr tk::ControlRow outerSpec{"Outer", tk::ControlKind::PictureArea, "TestForm", 150, 150, 4560, 3060, "", true, 0};
+constexpr tk::ControlRow innerSpec{"Inner", tk::ControlKind::PictureArea, "Outer", 1500, 1500, 600, 450, "", true, 1};
+constexpr tk::ControlRow buttonSpec{"Button", tk::ControlKind::PushButton, "TestForm", 150, 4500, 1200, 450, "Press", true, 2};
+constexpr tk::ControlRow hiddenSpec{"Hidden", tk::ControlKind::TextBox, "TestForm", 3000, 4500, 300, 300, "", false, 3};
+constexpr tk::ControlRow offSpec{"OffScreen", tk::ControlKind::TextBox, "TestForm", 9500, 7000, 300, 300, "Prog", true, 4};
+constexpr tk::ControlRow codeSpec{"Code", tk::ControlKind::TextBox, "TestForm", 4800, 150, 4000, 3000, "", true, 5};
 
 // A small window of every kind of control the program uses.
 struct TestForm {

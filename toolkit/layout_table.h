@@ -11,7 +11,7 @@ namespace tk {
 
 enum class ControlKind { PictureArea, PushButton, Label, TextBox, ComboBox, HScrollBar };
 
-struct ControlSpec {
+struct ControlRow {
     std::string_view name;
     ControlKind kind;
     std::string_view container;
@@ -26,7 +26,7 @@ struct ControlSpec {
 
 enum class BorderStyle { None, FixedSingle, Sizable };
 
-struct WindowSpec {
+struct WindowDesign {
     std::string_view name;
     std::string_view caption;
     BorderStyle border;
@@ -36,7 +36,7 @@ struct WindowSpec {
 };
 
 // The row of a layout table that names the control.
-constexpr const ControlSpec& specNamed(std::span<const ControlSpec> table, std::string_view name) {
+constexpr const ControlRow& rowNamed(std::span<const ControlRow> table, std::string_view name) {
     for (const auto& row : table)
         if (row.name == name) return row;
     throw std::out_of_range("no control of that name in the layout");
