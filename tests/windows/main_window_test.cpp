@@ -4,11 +4,16 @@
 #include "toolkit/qt_access.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QMenu>
 #include <QTest>
 
 #include <cmath>
+#include <span>
 #include <string>
 
 using namespace test_support;
@@ -39,6 +44,7 @@ class MainWindowTest : public QObject {
 private slots:
     void startStateBeforeAnyEvent();
     void windowAndControlsStandAtTheirPlaces();
+    void everyControlOfTheLayoutsIsBuiltFromItsRow();
     void menuHoldsFileWithNewAndCloseAndTheCommand();
     void pressBeforeAnyPointerMoveCommitsTheDesignLine();
     void moveThenPressCommitsTheGuideLine_data();
@@ -111,6 +117,42 @@ void MainWindowTest::windowAndControlsStandAtTheirPlaces() {
     // The marker shows the map's lower-right outline exactly where it stands.
     const QImage map = qtPersistentImage(form.Picture1);
     QCOMPARE(qtPersistentImage(form.Picture2), map.copy(372, 227, 35, 29));
+}
+
+// Each row of a layout table becomes a widget of its kind, at its place in
+// its container's inner area, shown or hidden.
+void checkBuiltFromRows(QWidget* window, std::span<const tk::ControlRow> rows) {
+    for (const tk::ControlRow& row : rows) {
+        const QString name = QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
+        QWidget* widget = window->findChild<QWidget*>(name);
+        QVERIFY2(widget, qPrintable(name));
+        const int border = widget->parentWidget()->objectName() == "Picture1" ? 2 : 0;
+        const QRect place(border + qRound(row.left / 15), border + qRound(row.top / 15), qRound(row.width / 15),
+                          qRound(row.height / 15));
+        QCOMPARE(widget->geometry(), place);
+        QCOMPARE(widget->isHidden(), !row.shown);
+        const bool kindMatches = [&] {
+            switch (row.kind) {
+            case tk::ControlKind::PushButton: return qobject_cast<QPushButton*>(widget) != nullptr;
+            case tk::ControlKind::Label: return qobject_cast<QLabel*>(widget) != nullptr;
+            case tk::ControlKind::TextBox: return qobject_cast<QLineEdit*>(widget) != nullptr;
+            case tk::ControlKind::ComboBox: return qobject_cast<QComboBox*>(widget) != nullptr;
+            case tk::ControlKind::HScrollBar: return qobject_cast<QScrollBar*>(widget) != nullptr;
+            case tk::ControlKind::PictureArea: return widget->metaObject() == &QWidget::staticMetaObject;
+            }
+            return false;
+        }();
+        QVERIFY2(kindMatches, qPrintable(name));
+        const QString container = QString::fromUtf8(row.container.data(), qsizetype(row.container.size()));
+        const QString parent = widget->parentWidget()->objectName();  // a window's inner area, or a picture area
+        QVERIFY2(parent == container || parent == container + "Inner", qPrintable(name));
+    }
+}
+
+void MainWindowTest::everyControlOfTheLayoutsIsBuiltFromItsRow() {
+    main_window::Form1 form;
+    checkBuiltFromRows(qtWindow(form.window()), main_window::form1Controls);
+    checkBuiltFromRows(qtWindow(form.armDialog.get().window()), arm_dialog::form4Controls);
 }
 
 void MainWindowTest::menuHoldsFileWithNewAndCloseAndTheCommand() {
