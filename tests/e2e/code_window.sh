@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The code window: its OK hides it and "to PBASIC" brings it back, at its
+# place, with its text replaced; a size below its minimum is set back; its
+# own close request closes it alone, and the next "to PBASIC" makes it anew.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+start_x
+start_program
+move_main_window 0 0  # out of the way of the code window, which is moved too
+
+code_window_ok() {
+    local code x y
+    code=$(find_window '^PBASIC CODE$')
+    read -r x y <<<"$(code_window_button "$code")"
+    click_window "$code" "$x" "$y"
+}
+
+# The OK button's centre in the window's pixels, by the window's layout: the
+# outer size is the widget's plus a frame of 120 x 510 twips; the button,
+# 1455 x 375, stands at left W / 2 - 1455 / 2 and top H - 2 x 375 - 130.
+code_window_button() {
+    geometry "$1"
+    local outer_w=$((GEOM_W * 15 + 120)) outer_h=$((GEOM_H * 15 + 510))
+    local left top
+    left=$(pixels "$(awk -v w="$outer_w" 'BEGIN { print w / 2 - 1455 / 2 }')")
+    top=$(pixels $((outer_h - 2 * 375 - 130)))
+    echo $((left + $(pixels 1455) / 2)) $((top + $(pixels 375) / 2))
+}
+
+step "to PBASIC shows the code window at its design size: 8925 x 5820 twips"
+press_main_button "Open Arms"
+click_to_pbasic
+code=$(find_window '^PBASIC CODE$')
+size_is "$code" 595 388 || fail "code window of $GEOM_W x $GEOM_H pixels"
+first_x=$GEOM_X first_y=$GEOM_Y
+move_window "$code" 660 620
+
+step "the user types into it; OK hides it"
+click_into "$code" 40 40
+xdotool key --clearmodifiers ctrl+End
+xdotool type "typed by the user"
+copy_code_text "$E2E_TMP/edited.txt"
+[[ $(tail -c 17 "$E2E_TMP/edited.txt") == "typed by the user" ]] || fail "typing did not reach the code window"
+code_window_ok
+wait_until 5 "the code window to hide" no_visible_window '^PBASIC CODE$'
+
+step "to PBASIC brings it back, where it was, with its text replaced"
+press_main_button "Close Arms"
+click_to_pbasic
+shown=$(find_window '^PBASIC CODE$')
+[[ $shown == "$code" ]] || fail "a new code window came in place of the hidden one"
+geometry_is "$code" 660 620 595 388 || fail "the code window came back at $GEOM_X,$GEOM_Y, $GEOM_W x $GEOM_H"
+copy_and_expect code_window
+
+step "a size below the minimum is set back to 1000 x 900 twips outer"
+# Less the frame of 120 x 510 twips: 880 x 390 twips, 59 x 26 pixels.
+xdotool windowsize "$code" 10 10
+wait_until 5 "the code window to come back to its minimum" size_is "$code" 59 26
+
+step "its own close request closes it alone"
+"$SEND_CLOSE" "$code"
+wait_until 5 "the code window to go" no_window '^PBASIC CODE$'
+program_running || fail "the program ended with the code window"
+[[ $(visible_window '^Wayloom$') == "$MAIN" ]] || fail "the main window went with the code window"
+
+step "the next to PBASIC makes it anew, centred at its design size as the first one"
+click_to_pbasic
+code=$(find_window '^PBASIC CODE$')
+geometry_is "$code" "$first_x" "$first_y" 595 388 || fail "new code window at $GEOM_X,$GEOM_Y, $GEOM_W x $GEOM_H"
+copy_and_expect code_window

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# With no display to show its windows on, the program says so in one line
+# on stderr and ends with a status other than 0: DISPLAY unset (case
+# "unset"), empty (case "empty"), or naming a display where no X server
+# runs (case "no-server").
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+
+# A display number with neither a lock file nor a socket of an X server.
+unused_display() {
+    local n
+    for ((n = 990; n > 900; n--)); do
+        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] || { echo ":$n"; return; }
+    done
+    fail "no unused display number"
+}
+
+case $CASE in
+unset) run=(env -u DISPLAY) ;;
+empty) run=(env DISPLAY=) ;;
+no-server) run=(env DISPLAY="$(unused_display)") ;;
+*) fail "case unset, empty or no-server, not '$CASE'" ;;
+esac
+
+status=0
+timeout 20 "${run[@]}" "$WAYLOOM" >"$E2E_TMP/stdout.log" 2>"$E2E_TMP/stderr.txt" || status=$?
+cat "$E2E_TMP/stderr.txt"
+((status != 0 && status != 124)) || fail "the program ended with status $status"
+[[ $(wc -l <"$E2E_TMP/stderr.txt") == 1 ]] || fail "stderr holds $(wc -l <"$E2E_TMP/stderr.txt") lines, not one"
+grep -qi 'display' "$E2E_TMP/stderr.txt" || fail "stderr does not speak of the display"
