@@ -1,5 +1,5 @@
 #include "main_window/form1.h"
-#include "test_support.h"
+#include "form_support.h"
 #include "toolkit/application.h"
 #include "toolkit/qt_access.h"
 
@@ -14,19 +14,9 @@
 
 #include <string>
 
-using namespace test_support;
-using main_window::Form1;
+using namespace form_support;
 
 namespace {
-
-// Stops the timer before its first tick, so that ticks come only when a test
-// gives them, then shows the main window.
-bool showWithTicksByHand(Form1& form) {
-    tk::qtTimer(form.Timer1)->stop();
-    return showAndWait(tk::qtWindow(form.window()));
-}
-
-void tickOnce(Form1& form) { fireTimeout(tk::qtTimer(form.Timer1)); }
 
 // "Move Arms", and the dialog it shows.
 arm_dialog::Form4& moveArms(Form1& form) {

@@ -1,5 +1,5 @@
 #include "main_window/form1.h"
-#include "test_support.h"
+#include "form_support.h"
 #include "toolkit/application.h"
 #include "toolkit/qt_access.h"
 
@@ -15,44 +15,15 @@
 #include <string>
 #include <vector>
 
-using namespace test_support;
-using main_window::Form1;
+using namespace form_support;
 
 namespace {
-
-// The map widget's pixel for map inner twips; twips on whole pixels.
-QPoint mapPixel(float x, float y) { return {2 + int(x / 15), 2 + int(y / 15)}; }
-
-// Stops the timer before its first tick, so that ticks come only when a test
-// gives them, then shows the main window.
-bool showWithTicksByHand(Form1& form) {
-    tk::qtTimer(form.Timer1)->stop();
-    return showAndWait(tk::qtWindow(form.window()));
-}
-
-void tickOnce(Form1& form) { fireTimeout(tk::qtTimer(form.Timer1)); }
-
-void toPbasic(Form1& form) {
-    clickMenuBar(tk::qtMenuBar(form.window()), tk::qtMenuAction(form.window(), "Command1"));
-}
-
-void commitAt(Form1& form, float x, float y) {
-    QWidget* map = tk::qtWidget(form.Picture1);
-    moveTo(map, mapPixel(x, y));
-    click(map, mapPixel(x, y));
-}
 
 // From the start centre (5845, 3625) up to y 1500: 2125 twips, 146.9 units,
 // one "Left" line of 147; then "Open Arms".
 void recordUpAndOpenArms(Form1& form, float pointerX) {
     commitAt(form, pointerX, 1500);
     click(tk::qtWidget(form.Command4));
-}
-
-std::string joinLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) text += (i == 0 ? "" : "\r\n") + lines[i];
-    return text;
 }
 
 const std::string headerRule = "'" + std::string(21, '=') + "Autonomous Mode" + std::string(22, '=');
@@ -93,13 +64,6 @@ const std::string upAndOpenText = joinLines({
 });
 const std::string upAndOpenLeft =
     "LeftProg Data CmdRght, SpdFull, 147\r\n\t Data CmdOpen, SpdFull, 1\r\n\t\r\nLeftMax  CON 2\t";
-
-// Whether the window's outer rectangle is centred on the screen, to a pixel.
-bool centredOnScreen(const tk::Window& window) {
-    const QPointF centre = QPointF(window.left() + window.width() / 2, window.top() + window.height() / 2) / 15;
-    const QPointF screen = QRectF(QGuiApplication::primaryScreen()->availableGeometry()).center();
-    return std::abs(centre.x() - screen.x()) <= 1 && std::abs(centre.y() - screen.y()) <= 1;
-}
 
 QPlainTextEdit* textBox(code_window::Form3& code) { return static_cast<QPlainTextEdit*>(tk::qtWidget(code.Text1)); }
 

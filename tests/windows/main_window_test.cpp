@@ -1,5 +1,5 @@
 #include "main_window/form1.h"
-#include "test_support.h"
+#include "form_support.h"
 #include "toolkit/application.h"
 #include "toolkit/qt_access.h"
 
@@ -16,12 +16,9 @@
 #include <span>
 #include <string>
 
-using namespace test_support;
+using namespace form_support;
 
 namespace {
-
-// The map widget's pixel for map inner twips; twips on whole pixels.
-QPoint mapPixel(float x, float y) { return {2 + int(x / 15), 2 + int(y / 15)}; }
 
 std::string caption(const tk::Label& label) { return label.caption(); }
 

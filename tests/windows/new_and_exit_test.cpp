@@ -1,5 +1,5 @@
 #include "main_window/form1.h"
-#include "test_support.h"
+#include "form_support.h"
 #include "toolkit/application.h"
 #include "toolkit/qt_access.h"
 
@@ -15,27 +15,9 @@
 #include <optional>
 #include <string>
 
-using namespace test_support;
-using main_window::Form1;
+using namespace form_support;
 
 namespace {
-
-// The map widget's pixel for map inner twips; twips on whole pixels.
-QPoint mapPixel(float x, float y) { return {2 + int(x / 15), 2 + int(y / 15)}; }
-
-// Stops the timer before its first tick, so that ticks come only when a test
-// gives them, then shows the main window.
-bool showWithTicksByHand(Form1& form) {
-    tk::qtTimer(form.Timer1)->stop();
-    return showAndWait(tk::qtWindow(form.window()));
-}
-
-void tickOnce(Form1& form) { fireTimeout(tk::qtTimer(form.Timer1)); }
-
-bool pickFromFile(Form1& form, const char* item) {
-    return pickFromMenu(tk::qtMenuBar(form.window()), tk::qtMenuAction(form.window(), "File"),
-                        tk::qtMenuAction(form.window(), item));
-}
 
 bool pickNew(Form1& form) { return pickFromFile(form, "New"); }
 
@@ -50,33 +32,6 @@ bool pickNewByKeys(Form1& form) {
     return !file->isVisible();
 }
 
-void toPbasic(Form1& form) {
-    clickMenuBar(tk::qtMenuBar(form.window()), tk::qtMenuAction(form.window(), "Command1"));
-}
-
-void moveOverMap(Form1& form, float x, float y) { moveTo(tk::qtWidget(form.Picture1), mapPixel(x, y)); }
-
-// Moves the pointer to the map place and commits the guide line there.
-void commitAt(Form1& form, float x, float y) {
-    moveOverMap(form, x, y);
-    click(tk::qtWidget(form.Picture1), mapPixel(x, y));
-}
-
-// Whether the window's outer rectangle is centred on the screen, to a pixel.
-bool centredOnScreen(const tk::Window& window) {
-    const QPointF centre = QPointF(window.left() + window.width() / 2, window.top() + window.height() / 2) / 15;
-    const QPointF screen = QRectF(QGuiApplication::primaryScreen()->availableGeometry()).center();
-    return std::abs(centre.x() - screen.x()) <= 1 && std::abs(centre.y() - screen.y()) <= 1;
-}
-
-std::string joinLines(std::initializer_list<std::string> lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        if (&line != lines.begin()) text += "\r\n";
-        text += line;
-    }
-    return text;
-}
 
 // Everything New sets or leaves, as the windows show it.
 struct State {
