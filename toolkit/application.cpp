@@ -1,14 +1,20 @@
 #include "toolkit/application.h"
 
+#include "toolkit/toolkit_p.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontInfo>
 #include <QIcon>
+#include <QPixmap>
+#include <QProxyStyle>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include <malloc.h>
 
 namespace tk {
 
@@ -30,6 +36,26 @@ void startupMessage(QtMsgType type, const QMessageLogContext& context, const QSt
     std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
+// Every append and every "to PBASIC" builds a new copy of a text that can be
+// hundreds of kilobytes long and drops the old one. By default the C library
+// hands such blocks back to the system and faults fresh pages in for the next
+// copy, which costs more than the copying; keep them for reuse instead.
+void keepFreedMemory() {
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+}
+
+// The menu bar's overflow button never shows, since its few items always fit,
+// yet reading its icon would load every image format plugin at start-up.
+class ProgramStyle final : public QProxyStyle {
+public:
+    ProgramStyle() : QProxyStyle("Fusion") {}
+    QIcon standardIcon(StandardPixmap pixmap, const QStyleOption* option, const QWidget* widget) const override {
+        if (pixmap == SP_ToolBarHorizontalExtensionButton || pixmap == SP_ToolBarVerticalExtensionButton) return {};
+        return QProxyStyle::standardIcon(pixmap, option, widget);
+    }
+};
+
 }  // namespace
 
 std::optional<std::string> missingDisplay() {
@@ -41,6 +67,7 @@ std::optional<std::string> missingDisplay() {
 
 struct Application::Impl {
     explicit Impl(std::string_view programName) : name(programName) {
+        keepFreedMemory();
         argv[0] = name.data();
         const QtMessageHandler previous = qInstallMessageHandler(startupMessage);
         app = std::make_unique<QApplication>(argc, argv);
@@ -56,6 +83,7 @@ struct Application::Impl {
 Application::Application(std::string_view programName) : impl_(std::make_unique<Impl>(programName)) {
     QApplication::setApplicationName(QString::fromStdString(impl_->name));
     QApplication::setQuitOnLastWindowClosed(false);  // the program ends only when its main window says so
+    QApplication::setStyle(new ProgramStyle);
     // The layouts were made for small, narrow captions: "Time: (tenths of
     // seconds)" must fit in 121 pixels and "Last Drive:" in 57.
     QFont font("DejaVu Sans Condensed");
@@ -75,8 +103,7 @@ int Application::run() {
 }
 
 void setProgramIcon(std::string_view fileName) {
-    QApplication::setWindowIcon(
-        QIcon(":/assets/" + QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size()))));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(detail::builtInImage(fileName))));
 }
 
 }  // namespace tk

@@ -142,18 +142,16 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
     }
 }
 
+// Two one-pixel rings, shadowed at the top and left, lit at the bottom and right.
 void PictureWidget::paintSunkenBorder(QPainter& painter) const {
-    const QRect r = rect().adjusted(0, 0, -1, -1);
-    const auto frame = [&](QRect box, QColor topLeft, QColor bottomRight) {
-        painter.setPen(topLeft);
-        painter.drawLine(box.topLeft(), box.topRight());
-        painter.drawLine(box.topLeft(), box.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(box.bottomLeft(), box.bottomRight());
-        painter.drawLine(box.topRight(), box.bottomRight());
+    const auto ring = [&](QRect box, const QColor& topLeft, const QColor& bottomRight) {
+        painter.fillRect(box.left(), box.top(), box.width(), 1, topLeft);
+        painter.fillRect(box.left(), box.top(), 1, box.height(), topLeft);
+        painter.fillRect(box.left(), box.bottom(), box.width(), 1, bottomRight);
+        painter.fillRect(box.right(), box.top(), 1, box.height(), bottomRight);
     };
-    frame(r, palette().color(QPalette::Mid), palette().color(QPalette::Light));
-    frame(r.adjusted(1, 1, -1, -1), palette().color(QPalette::Shadow), palette().color(QPalette::Midlight));
+    ring(rect(), palette().color(QPalette::Mid), palette().color(QPalette::Light));
+    ring(rect().adjusted(1, 1, -1, -1), palette().color(QPalette::Shadow), palette().color(QPalette::Midlight));
 }
 
 QImage persistentImage(const ControlImpl& pictureArea) {
@@ -164,8 +162,7 @@ QImage persistentImage(const ControlImpl& pictureArea) {
 
 Picture Picture::builtIn(std::string_view fileName) {
     Picture picture;
-    const QString path = ":/assets/" + QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size()));
-    picture.bitmap_ = std::make_shared<const detail::Bitmap>(detail::Bitmap{QImage(path)});
+    picture.bitmap_ = std::make_shared<const detail::Bitmap>(detail::Bitmap{detail::builtInImage(fileName)});
     return picture;
 }
 

@@ -18,6 +18,8 @@ QAction* qtMenuAction(const Window& window, std::string_view name) {
 
 QImage qtPersistentImage(const PictureArea& area) { return detail::persistentImage(area.impl()); }
 
+QImage qtImage(const Picture& picture) { return picture.isNull() ? QImage() : picture.bitmap()->image; }
+
 QTimer* qtTimer(const Timer& timer) { return timer.impl().timer; }
 
 }  // namespace tk

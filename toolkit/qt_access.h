@@ -22,6 +22,7 @@ QWidget* qtWindow(const Window& window);
 QMenuBar* qtMenuBar(const Window& window);
 QAction* qtMenuAction(const Window& window, std::string_view name);
 QImage qtPersistentImage(const PictureArea& area);
+QImage qtImage(const Picture& picture);
 QTimer* qtTimer(const Timer& timer);
 
 }  // namespace tk

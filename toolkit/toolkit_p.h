@@ -77,6 +77,7 @@ struct WindowImpl {
     float width = 0;  // outer
     float height = 0;
     bool shownBefore = false;
+    int menuBarHeight = 0;  // pixels
     std::function<void()> onResize;
     std::function<void()> onUnload;
     std::function<void()> onClosed;
@@ -91,7 +92,7 @@ struct WindowImpl {
     void layoutChildren();
     void applyPlace();
     void centreOnScreen();
-    void fitFixedSize();
+    void menuBarChanged();
     void addTabStop(int tabIndex, QWidget* control);
     void runResize() const;
     void closeRequested();
@@ -112,6 +113,10 @@ struct TimerImpl {
 struct Bitmap {
     QImage image;
 };
+
+// One of the pictures built into the program. Its own bitmaps and icon are
+// read here directly; anything else goes through Qt's image readers.
+QImage builtInImage(std::string_view fileName);
 
 // A picture area's image: its picture and what was drawn on it, without the
 // line shapes and areas painted over it.

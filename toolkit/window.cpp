@@ -87,7 +87,7 @@ float WindowImpl::frameHeight() const {
     return design.border == BorderStyle::None ? bar : frameTop + frameSide + bar;
 }
 
-int WindowImpl::menuBarPixels() const { return menuBar ? menuBar->sizeHint().height() : 0; }
+int WindowImpl::menuBarPixels() const { return menuBarHeight; }
 
 QSize WindowImpl::widgetPixels() const {
     const float bar = toTwips(menuBarPixels());
@@ -122,8 +122,9 @@ void WindowImpl::centreOnScreen() {
 }
 
 // A fixed window keeps its inner area; a menu bar that grows makes it taller.
-void WindowImpl::fitFixedSize() {
-    height = design.innerHeight + frameHeight();
+void WindowImpl::menuBarChanged() {
+    menuBarHeight = menuBar->sizeHint().height();
+    if (design.border == BorderStyle::FixedSingle) height = design.innerHeight + frameHeight();
     applySize();
 }
 
@@ -253,7 +254,7 @@ Menu& MenuBar::addMenu(std::string_view name, std::string_view caption) {
     QMenu* menu = window_.menuBar->addMenu(detail::plainCaption(caption));
     menu->setObjectName(detail::plainCaption(name));
     window_.actions.emplace(std::string(name), menu->menuAction());
-    window_.fitFixedSize();
+    window_.menuBarChanged();
     menus_.push_back(std::make_unique<Menu>(std::make_unique<detail::MenuImpl>(detail::MenuImpl{window_, menu})));
     return *menus_.back();
 }
@@ -263,7 +264,7 @@ void MenuBar::addCommand(std::string_view name, std::string_view caption, std::f
     action->setObjectName(detail::plainCaption(name));
     QObject::connect(action, &QAction::triggered, action, [onClick = std::move(onClick)] { onClick(); });
     window_.actions.emplace(std::string(name), action);
-    window_.fitFixedSize();
+    window_.menuBarChanged();
 }
 
 Timer::Timer(Window& owner, int intervalMilliseconds) : impl_(std::make_unique<detail::TimerImpl>()) {

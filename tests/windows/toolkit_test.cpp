@@ -70,6 +70,8 @@ private slots:
     void multiLineBoxCopiesTheExactCharacters();
     void multiLineBoxEditsKeepTheLineBreaksOfTheText();
     void closedWindowIsCreatedAnewAtItsDesignValues();
+    void builtInPicturesReadAsQtsOwnReadersReadThem_data();
+    void builtInPicturesReadAsQtsOwnReadersReadThem();
     void timerTicksOnTheGuiThread();
     void endingTheProgramHidesEveryWindowAndStopsTimers();
 };
@@ -299,6 +301,27 @@ void ToolkitTest::closedWindowIsCreatedAnewAtItsDesignValues() {
     QCOMPARE(second.w.width(), 9120.0f);
     QVERIFY(second.w.left() != 30.0f);
     QVERIFY(!second.w.isVisible());
+}
+
+void ToolkitTest::builtInPicturesReadAsQtsOwnReadersReadThem_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("field map") << "field_map.bmp";
+    QTest::newRow("robot marker") << "robot_marker.bmp";
+    QTest::newRow("icon") << "wayloom.ico";
+}
+
+void ToolkitTest::builtInPicturesReadAsQtsOwnReadersReadThem() {
+    QFETCH(QString, file);
+    const QImage decoded = QImage(":/assets/" + file).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!decoded.isNull());
+    QImage ours;
+    if (file.endsWith(".ico")) {
+        tk::setProgramIcon(file.toStdString());
+        ours = QApplication::windowIcon().pixmap(decoded.size()).toImage();
+    } else {
+        ours = qtImage(tk::Picture::builtIn(file.toStdString()));
+    }
+    QCOMPARE(ours.convertToFormat(QImage::Format_ARGB32), decoded);
 }
 
 void ToolkitTest::timerTicksOnTheGuiThread() {
