@@ -56,12 +56,10 @@ Control::Control(Container& container, const ControlRow& row)
 
 Control::~Control() { delete impl_->widget; }
 
-std::string_view Control::name() const { return impl_->name; }
 float Control::left() const { return impl_->left; }
 float Control::top() const { return impl_->top; }
 float Control::width() const { return impl_->width; }
 float Control::height() const { return impl_->height; }
-bool Control::isShown() const { return impl_->shown; }
 
 void Control::setLeft(float twips) {
     impl_->left = twips;
@@ -106,10 +104,6 @@ PushButton::PushButton(Container& container, const ControlRow& row) : Control(co
     impl_->attach(button);
 }
 
-std::string PushButton::caption() const {
-    return static_cast<QPushButton*>(impl_->widget.data())->text().replace("&&", "&").toStdString();
-}
-
 void PushButton::setOnClick(std::function<void()> onClick) {
     auto* button = static_cast<QPushButton*>(impl_->widget.data());
     QObject::connect(button, &QPushButton::clicked, button, [onClick = std::move(onClick)] { onClick(); });
@@ -131,11 +125,6 @@ std::string ComboBox::text() const {
     return static_cast<QComboBox*>(impl_->widget.data())->currentText().toStdString();
 }
 
-void ComboBox::setText(std::string_view text) {
-    static_cast<QComboBox*>(impl_->widget.data())
-        ->setEditText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-}
-
 HScrollBar::HScrollBar(Container& container, const ControlRow& row, const ScrollRange& range)
     : Control(container, row) {
     auto* bar = new detail::HorizontalScrollBar;
@@ -149,8 +138,6 @@ HScrollBar::HScrollBar(Container& container, const ControlRow& row, const Scroll
 }
 
 int HScrollBar::value() const { return static_cast<QScrollBar*>(impl_->widget.data())->value(); }
-
-void HScrollBar::setValue(int value) { static_cast<QScrollBar*>(impl_->widget.data())->setValue(value); }
 
 void HScrollBar::setOnChange(std::function<void()> onChange) {
     auto* bar = static_cast<QScrollBar*>(impl_->widget.data());

@@ -23,7 +23,6 @@ public:
     Control& operator=(const Control&) = delete;
     virtual ~Control();
 
-    std::string_view name() const;
     float left() const;
     float top() const;
     float width() const;
@@ -32,7 +31,6 @@ public:
     void setTop(float twips);
     void setWidth(float twips);
     void setHeight(float twips);
-    bool isShown() const;
 
     detail::ControlImpl& impl() const { return *impl_; }
 
@@ -52,7 +50,6 @@ public:
 class PushButton : public Control {
 public:
     PushButton(Container& container, const ControlRow& row);
-    std::string caption() const;
     void setOnClick(std::function<void()> onClick);
 };
 
@@ -81,7 +78,6 @@ class ComboBox : public Control {
 public:
     ComboBox(Container& container, const ControlRow& row, std::span<const std::string_view> items);
     std::string text() const;
-    void setText(std::string_view text);
 };
 
 struct ScrollRange {
@@ -98,7 +94,6 @@ class HScrollBar : public Control {
 public:
     HScrollBar(Container& container, const ControlRow& row, const ScrollRange& range);
     int value() const;
-    void setValue(int value);
     void setOnChange(std::function<void()> onChange);
 };
 
