@@ -86,7 +86,7 @@ struct WindowImpl {
 
     float frameWidth() const;   // twips the outer size adds to the inner one
     float frameHeight() const;  // menu bar included
-    int menuBarPixels() const;
+    float titleAndBorderHeight() const;
     QSize widgetPixels() const;  // what the outer size leaves for the widget
     void applySize();
     void layoutChildren();

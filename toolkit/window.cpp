@@ -82,17 +82,13 @@ WindowImpl::~WindowImpl() { delete widget; }
 
 float WindowImpl::frameWidth() const { return design.border == BorderStyle::None ? 0 : 2 * frameSide; }
 
-float WindowImpl::frameHeight() const {
-    const float bar = toTwips(menuBarPixels());
-    return design.border == BorderStyle::None ? bar : frameTop + frameSide + bar;
-}
+float WindowImpl::titleAndBorderHeight() const { return design.border == BorderStyle::None ? 0 : frameTop + frameSide; }
 
-int WindowImpl::menuBarPixels() const { return menuBarHeight; }
+float WindowImpl::frameHeight() const { return titleAndBorderHeight() + toTwips(menuBarHeight); }
 
+// The widget holds the menu bar and the inner area.
 QSize WindowImpl::widgetPixels() const {
-    const float bar = toTwips(menuBarPixels());
-    return {std::max(1, toPixels(width - frameWidth())),
-            std::max(1, toPixels(height - frameHeight() + bar))};
+    return {std::max(1, toPixels(width - frameWidth())), std::max(1, toPixels(height - titleAndBorderHeight()))};
 }
 
 void WindowImpl::applySize() {
@@ -105,10 +101,9 @@ void WindowImpl::applySize() {
 
 // The menu bar across the top, the inner area below it.
 void WindowImpl::layoutChildren() {
-    const int bar = menuBarPixels();
     const QSize size = widget->size();
-    if (menuBar) menuBar->setGeometry(0, 0, size.width(), bar);
-    client->setGeometry(0, bar, size.width(), std::max(0, size.height() - bar));
+    if (menuBar) menuBar->setGeometry(0, 0, size.width(), menuBarHeight);
+    client->setGeometry(0, menuBarHeight, size.width(), std::max(0, size.height() - menuBarHeight));
 }
 
 void WindowImpl::applyPlace() { widget->move(toPixels(left), toPixels(top)); }
@@ -149,7 +144,7 @@ void WindowImpl::closeRequested() {
 void WindowImpl::widgetResized(QSize pixels) {
     if (pixels == widgetPixels()) return;  // the size the program set, or no change
     width = toTwips(pixels.width()) + frameWidth();
-    height = toTwips(pixels.height() - menuBarPixels()) + frameHeight();
+    height = toTwips(pixels.height()) + titleAndBorderHeight();
     runResize();
 }
 
