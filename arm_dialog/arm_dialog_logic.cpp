@@ -1,4 +1,4 @@
-#include "arm_dialog_logic.h"
+#include "arm_dialog/arm_dialog_logic.h"
 
 #include <charconv>
 #include <limits>

@@ -10,16 +10,16 @@
 
 namespace arm_dialog {
 
-inline constexpr tk::WindowDesign form4Window{"Form4", "Move Arms", tk::BorderStyle::None, 3780, 1770, false};
+inline constexpr tk::WindowDesign armDialogDesign{"armDialog", "Move Arms", tk::BorderStyle::None, 3780, 1770, false};
 
-inline constexpr std::array<tk::ControlRow, 7> form4Controls{{
-    {"Combo1", tk::ControlKind::ComboBox, "Form4", 120, 600, 1335, 315, "Forward", true, 0},
-    {"Text1", tk::ControlKind::TextBox, "Form4", 1800, 600, 1815, 285, "127", true, 1},
-    {"HScroll1", tk::ControlKind::HScrollBar, "Form4", 120, 960, 3135, 255, "", true, 2},
-    {"Label1", tk::ControlKind::Label, "Form4", 1800, 240, 1815, 255, "Time: (tenths of seconds)", true, 3},
-    {"Command1", tk::ControlKind::PushButton, "Form4", 2040, 1320, 1695, 375, "OK", true, 4},
-    {"Text2", tk::ControlKind::TextBox, "Form4", 4320, 2040, 255, 285, "0", true, 5},
-    {"Command2", tk::ControlKind::PushButton, "Form4", 240, 1320, 1455, 375, "CANCEL", true, 6},
+inline constexpr std::array<tk::ControlRow, 7> armDialogControls{{
+    {"directionBox", 120, 600, 1335, 315, "Forward", true, 0},
+    {"timeBox", 1800, 600, 1815, 285, "127", true, 1},
+    {"timeBar", 120, 960, 3135, 255, "", true, 2},
+    {"timeCaption", 1800, 240, 1815, 255, "Time: (tenths of seconds)", true, 3},
+    {"okButton", 2040, 1320, 1695, 375, "OK", true, 4},
+    {"pendingCount", 4320, 2040, 255, 285, "0", true, 5},
+    {"cancelButton", 240, 1320, 1455, 375, "CANCEL", true, 6},
 }};
 
 inline constexpr std::array<std::string_view, 2> directionChoices{"Forward", "Backward"};

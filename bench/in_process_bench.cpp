@@ -3,12 +3,12 @@
 // interleaved, and reported as a ratio beside its goal.
 
 #include "bench_figures.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "pbasic/pbasic_text.h"
 #include "pbasic/recorded_program.h"
-#include "test_support.h"
+#include "toolkit/testing/test_support.h"
 #include "toolkit/application.h"
-#include "toolkit/qt_access.h"
+#include "toolkit/testing/qt_access.h"
 
 #include <QApplication>
 #include <QTest>
@@ -42,11 +42,11 @@ std::string recordedText(int lines) {
 
 // Milliseconds taken by the last `measured` of `total` appends.
 template <typename Holder>
-double lastAppendsMs(Holder& tx, int total, int measured) {
+double lastAppendsMs(Holder& recordedText, int total, int measured) {
     const LineSource source;
-    for (int i = 0; i < total - measured; ++i) pbasic::appendDataLine(tx, source.token(i), source.digits(i));
+    for (int i = 0; i < total - measured; ++i) pbasic::appendDataLine(recordedText, source.token(i), source.digits(i));
     const Clock::time_point from = Clock::now();
-    for (int i = total - measured; i < total; ++i) pbasic::appendDataLine(tx, source.token(i), source.digits(i));
+    for (int i = total - measured; i < total; ++i) pbasic::appendDataLine(recordedText, source.token(i), source.digits(i));
     return bench::millisecondsSince(from);
 }
 
@@ -58,14 +58,14 @@ void appendingThroughTheTextBox() {
     std::vector<double> toolkit, plain;
     for (int round = 0; round < rounds; ++round) {
         auto throughTextBox = [&] {
-            main_window::Form1 form;
-            test_support::showAndWait(tk::qtWindow(form.window()));
-            toolkit.push_back(lastAppendsMs(form.tx, total, measured));
+            main_window::MainWindow mainWindow;
+            test_support::showAndWait(tk::qtWindow(mainWindow.window()));
+            toolkit.push_back(lastAppendsMs(mainWindow.recordedText, total, measured));
             QCoreApplication::processEvents();
         };
         auto onPlainString = [&] {
-            pbasic::RecordedText tx;
-            plain.push_back(lastAppendsMs(tx, total, measured));
+            pbasic::RecordedText recordedText;
+            plain.push_back(lastAppendsMs(recordedText, total, measured));
         };
         if (round % 2 == 0) {
             throughTextBox();
@@ -75,7 +75,7 @@ void appendingThroughTheTextBox() {
             throughTextBox();
         }
     }
-    bench::figure("text box (Form1's tx), median", bench::median(toolkit), "ms");
+    bench::figure("text box (MainWindow's recordedText), median", bench::median(toolkit), "ms");
     bench::figure("plain string, median", bench::median(plain), "ms");
     bench::ratio("text box / plain", bench::median(toolkit), bench::median(plain), 1.5);
 }
@@ -147,9 +147,9 @@ private:
 
 void committingWithManyLinesRecorded() {
     bench::heading("e. A commit on the map with 10,000 lines recorded, against one with 10");
-    main_window::Form1 form;
-    QWidget* window = tk::qtWindow(form.window());
-    QWidget* map = tk::qtWidget(form.Picture1);
+    main_window::MainWindow mainWindow;
+    QWidget* window = tk::qtWindow(mainWindow.window());
+    QWidget* map = tk::qtWidget(mainWindow.fieldMap);
     test_support::showAndWait(window);
     QTest::qWait(250);  // the first ticks have made the arm dialog
     const PaintCounter paints(window);
@@ -163,7 +163,7 @@ void committingWithManyLinesRecorded() {
         // 10, 10,000, 10,000, 10, ...: each size as often forward as back.
         const std::size_t which = sample % 4 == 1 || sample % 4 == 2 ? 1 : 0;
         const QPoint end = ends[static_cast<std::size_t>(sample % 2)];
-        form.tx.setText(recorded[which]);
+        mainWindow.recordedText.setText(recorded[which]);
         test_support::moveTo(map, end);
         QCoreApplication::processEvents();
         const int before = paints.count();
@@ -172,7 +172,7 @@ void committingWithManyLinesRecorded() {
         test_support::release(map, end);
         paints.waitForPaint(before);
         ms[which].push_back(bench::millisecondsSince(from));
-        if (form.tx.text().size() <= recorded[which].size()) ++recordedNothing;
+        if (mainWindow.recordedText.text().size() <= recorded[which].size()) ++recordedNothing;
     }
     bench::figure("10 lines, median commit (press to painted)", bench::median(ms[0]), "ms");
     bench::figure("10,000 lines, median commit", bench::median(ms[1]), "ms");
@@ -182,9 +182,9 @@ void committingWithManyLinesRecorded() {
 
 void pointerMovesOverTheMap() {
     bench::heading("f. 10,000 pointer moves over the map, each processed and painted");
-    main_window::Form1 form;
-    QWidget* window = tk::qtWindow(form.window());
-    QWidget* map = tk::qtWidget(form.Picture1);
+    main_window::MainWindow mainWindow;
+    QWidget* window = tk::qtWindow(mainWindow.window());
+    QWidget* map = tk::qtWidget(mainWindow.fieldMap);
     test_support::showAndWait(window);
     QTest::qWait(250);
     const PaintCounter paints(window);

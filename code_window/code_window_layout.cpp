@@ -1,4 +1,4 @@
-#include "code_window_layout.h"
+#include "code_window/code_window_layout.h"
 
 namespace code_window {
 

@@ -7,11 +7,11 @@
 
 namespace code_window {
 
-inline constexpr tk::WindowDesign form3Window{"Form3", "PBASIC CODE", tk::BorderStyle::Sizable, 8925, 5820, false};
+inline constexpr tk::WindowDesign codeWindowDesign{"codeWindow", "PBASIC CODE", tk::BorderStyle::Sizable, 8925, 5820, false};
 
-inline constexpr std::array<tk::ControlRow, 2> form3Controls{{
-    {"Text1", tk::ControlKind::TextBox, "Form3", 0, 0, 8895, 5415, "", true, 0},
-    {"Command1", tk::ControlKind::PushButton, "Form3", 3600, 5400, 1455, 375, "OK", true, 1},
+inline constexpr std::array<tk::ControlRow, 2> codeWindowControls{{
+    {"codeText", 0, 0, 8895, 5415, "", true, 0},
+    {"okButton", 3600, 5400, 1455, 375, "OK", true, 1},
 }};
 
 inline constexpr float minimumOuterWidth = 1000;

@@ -1,4 +1,4 @@
-#include "arm_commands.h"
+#include "main_window/arm_commands.h"
 
 namespace main_window {
 

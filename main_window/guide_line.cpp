@@ -1,4 +1,4 @@
-#include "guide_line.h"
+#include "main_window/guide_line.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "toolkit/application.h"
 
 #include <cstdio>
@@ -10,7 +10,7 @@ int main() {
     }
     tk::Application app("wayloom");
     tk::setProgramIcon("wayloom.ico");
-    main_window::Form1 form1;
+    main_window::MainWindow form1;
     form1.window().show();
     return app.run();
 }

@@ -1,4 +1,4 @@
-#include "move_commit.h"
+#include "main_window/move_commit.h"
 
 #include <array>
 #include <charconv>

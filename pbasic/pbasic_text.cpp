@@ -1,4 +1,4 @@
-#include "pbasic_text.h"
+#include "pbasic/pbasic_text.h"
 
 namespace pbasic {
 

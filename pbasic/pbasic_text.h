@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recorded_program.h"
+#include "pbasic/recorded_program.h"
 
 #include <string>
 #include <string_view>

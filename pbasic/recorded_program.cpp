@@ -1,4 +1,4 @@
-#include "recorded_program.h"
+#include "pbasic/recorded_program.h"
 
 #include <array>
 #include <charconv>

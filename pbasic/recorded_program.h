@@ -27,10 +27,10 @@ template <typename Holder>
         { h.text() } -> std::convertible_to<std::string>;
         h.setText(std::move(s));
     }
-void appendDataLine(Holder& tx, Token token, std::string_view digits) {
-    std::string text = tx.text();
+void appendDataLine(Holder& recordedText, Token token, std::string_view digits) {
+    std::string text = recordedText.text();
     appendDataLine(text, token, digits);
-    tx.setText(std::move(text));
+    recordedText.setText(std::move(text));
 }
 
 // Stands in for the text box when no window exists.

@@ -52,7 +52,7 @@ void ControlImpl::place() {
 Control::Control(Container& container, const ControlRow& row)
     : impl_(std::make_unique<detail::ControlImpl>(detail::ControlImpl{
           std::string(row.name), row.left, row.top, row.width, row.height, row.shown, row.tabIndex,
-          &container.surface(), nullptr, nullptr})) {}
+          &detail::Access::surfaceOf(container), nullptr, nullptr})) {}
 
 Control::~Control() { delete impl_->widget; }
 

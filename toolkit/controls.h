@@ -32,9 +32,8 @@ public:
     void setWidth(float twips);
     void setHeight(float twips);
 
-    detail::ControlImpl& impl() const { return *impl_; }
-
 protected:
+    friend struct detail::Access;
     Control(Container& container, const ControlRow& row);
     std::unique_ptr<detail::ControlImpl> impl_;
 };

@@ -9,12 +9,8 @@
 // coordinates, its size the outer size.
 namespace tk {
 
-enum class ControlKind { PictureArea, PushButton, Label, TextBox, ComboBox, HScrollBar };
-
 struct ControlRow {
     std::string_view name;
-    ControlKind kind;
-    std::string_view container;
     float left;
     float top;
     float width;
@@ -35,8 +31,9 @@ struct WindowDesign {
     bool hasMenuBar;
 };
 
-// The row of a layout table that names the control.
-constexpr const ControlRow& rowNamed(std::span<const ControlRow> table, std::string_view name) {
+// The row of a layout table that names the control. Looked up while
+// compiling, so a name that no row has does not build.
+consteval const ControlRow& rowNamed(std::span<const ControlRow> table, std::string_view name) {
     for (const auto& row : table)
         if (row.name == name) return row;
     throw std::out_of_range("no control of that name in the layout");

@@ -24,11 +24,6 @@ int buttonsOf(Qt::MouseButtons buttons) {
            (buttons & Qt::MiddleButton ? middleButton : 0);
 }
 
-int shiftOf(Qt::KeyboardModifiers modifiers) {
-    return (modifiers & Qt::ShiftModifier ? shiftKey : 0) | (modifiers & Qt::ControlModifier ? ctrlKey : 0) |
-           (modifiers & Qt::AltModifier ? altKey : 0);
-}
-
 QPen penOf(const QColor& colour, int widthPixels) {
     return QPen(colour, widthPixels, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
@@ -64,7 +59,7 @@ public:
         image_.fill(palette().color(QPalette::Window));
         if (!picture.isNull()) {
             QPainter painter(&image_);
-            painter.drawImage(0, 0, picture.bitmap()->image);
+            painter.drawImage(0, 0, Access::bitmapOf(picture)->image);
         }
         update();
     }
@@ -102,7 +97,7 @@ protected:
 private:
     MouseEvent mouseEvent(const QMouseEvent& event, int button) const {
         const QPointF inner = event.position() - QPointF(innerOrigin());
-        return {button, shiftOf(event.modifiers()), toTwips(inner.x()), toTwips(inner.y())};
+        return {button, toTwips(inner.x()), toTwips(inner.y())};
     }
 
     void paintSunkenBorder(QPainter& painter) const;
@@ -114,7 +109,6 @@ private:
 
 struct LineShapeImpl {
     QPointer<PictureWidget> area;
-    std::string name;
     float x1, y1, x2, y2;
     int widthPixels;
 
@@ -182,7 +176,7 @@ PictureArea::PictureArea(Container& container, const ControlRow& row, Border bor
     impl_->attach(area);
     area->setPicture({});
     innerSurface_ = std::make_unique<detail::Surface>(
-        detail::Surface{area, area->innerOrigin(), container.surface().window});
+        detail::Surface{area, area->innerOrigin(), detail::Access::surfaceOf(container).window});
     surface_ = innerSurface_.get();
 }
 
@@ -208,11 +202,10 @@ void PictureArea::setOnMouseDown(std::function<void(const MouseEvent&)> onMouseD
     widgetOf(*impl_).onMouseDown = std::move(onMouseDown);
 }
 
-LineShape::LineShape(PictureArea& container, std::string_view name, float x1, float y1, float x2, float y2,
-                     int widthPixels)
+LineShape::LineShape(PictureArea& container, float x1, float y1, float x2, float y2, int widthPixels)
     : impl_(std::make_unique<detail::LineShapeImpl>(detail::LineShapeImpl{
-          static_cast<detail::PictureWidget*>(container.impl().widget.data()), std::string(name), x1, y1, x2,
-          y2, widthPixels})) {
+          static_cast<detail::PictureWidget*>(detail::Access::of(container).widget.data()), x1, y1, x2, y2,
+          widthPixels})) {
     impl_->area->lines.push_back(impl_.get());
     impl_->area->lineMoved(impl_->reach(), impl_->reach());
 }

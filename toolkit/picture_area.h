@@ -22,18 +22,18 @@ public:
     bool isNull() const { return !bitmap_; }
     int pixelWidth() const;
     int pixelHeight() const;
-    const detail::Bitmap* bitmap() const { return bitmap_.get(); }
+    // The same picture, not merely one that looks alike.
+    friend bool operator==(const Picture&, const Picture&) = default;
 
 private:
+    friend struct detail::Access;
     std::shared_ptr<const detail::Bitmap> bitmap_;
 };
 
 enum MouseButton { leftButton = 1, rightButton = 2, middleButton = 4 };
-enum ShiftKey { shiftKey = 1, ctrlKey = 2, altKey = 4 };
 
 struct MouseEvent {
     int button;  // a press: the button pressed; a move: the buttons held
-    int shift;
     float x;  // twips in the area's inner coordinates
     float y;
 };
@@ -69,8 +69,7 @@ private:
 // never part of the persistent image. Its ends read back exactly as set.
 class LineShape {
 public:
-    LineShape(PictureArea& container, std::string_view name, float x1, float y1, float x2, float y2,
-              int widthPixels);
+    LineShape(PictureArea& container, float x1, float y1, float x2, float y2, int widthPixels);
     ~LineShape();
     LineShape(const LineShape&) = delete;
     LineShape& operator=(const LineShape&) = delete;

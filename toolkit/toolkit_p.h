@@ -2,7 +2,10 @@
 
 // The toolkit's own inside: how its controls and windows sit on Qt widgets.
 
+#include "toolkit/controls.h"
 #include "toolkit/layout_table.h"
+#include "toolkit/picture_area.h"
+#include "toolkit/window.h"
 
 #include <QAction>
 #include <QImage>
@@ -14,7 +17,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,7 +84,6 @@ struct WindowImpl {
     std::function<void()> onUnload;
     std::function<void()> onClosed;
     std::vector<std::pair<int, QPointer<QWidget>>> tabStops;
-    std::map<std::string, QPointer<QAction>, std::less<>> actions;
 
     float frameWidth() const;   // twips the outer size adds to the inner one
     float frameHeight() const;  // menu bar included
@@ -112,6 +113,16 @@ struct TimerImpl {
 
 struct Bitmap {
     QImage image;
+};
+
+// The inside of the toolkit's public classes, for the toolkit itself and its
+// test access only.
+struct Access {
+    static ControlImpl& of(const Control& control) { return *control.impl_; }
+    static WindowImpl& of(const Window& window) { return *window.impl_; }
+    static TimerImpl& of(const Timer& timer) { return *timer.impl_; }
+    static Surface& surfaceOf(const Container& container) { return *container.surface_; }
+    static const Bitmap* bitmapOf(const Picture& picture) { return picture.bitmap_.get(); }
 };
 
 // One of the pictures built into the program. Its own bitmaps and icon are

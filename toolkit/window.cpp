@@ -229,41 +229,31 @@ MenuBar& Window::menuBar() {
 Menu::Menu(std::unique_ptr<detail::MenuImpl> impl) : impl_(std::move(impl)) {}
 Menu::~Menu() = default;
 
-void Menu::addItem(std::string_view name, std::string_view caption, std::function<void()> onClick) {
+void Menu::addItem(std::string_view caption, std::function<void()> onClick) {
     QAction* action = impl_->menu->addAction(detail::plainCaption(caption));
-    action->setObjectName(detail::plainCaption(name));
     QObject::connect(action, &QAction::triggered, action, [onClick = std::move(onClick)] { onClick(); });
-    impl_->window.actions.emplace(std::string(name), action);
 }
 
-void Menu::addSeparator(std::string_view name) {
-    QAction* separator = impl_->menu->addSeparator();
-    separator->setObjectName(detail::plainCaption(name));
-    impl_->window.actions.emplace(std::string(name), separator);
-}
+void Menu::addSeparator() { impl_->menu->addSeparator(); }
 
 MenuBar::MenuBar(detail::WindowImpl& window) : window_(window) {}
 MenuBar::~MenuBar() = default;
 
-Menu& MenuBar::addMenu(std::string_view name, std::string_view caption) {
+Menu& MenuBar::addMenu(std::string_view caption) {
     QMenu* menu = window_.menuBar->addMenu(detail::plainCaption(caption));
-    menu->setObjectName(detail::plainCaption(name));
-    window_.actions.emplace(std::string(name), menu->menuAction());
     window_.menuBarChanged();
     menus_.push_back(std::make_unique<Menu>(std::make_unique<detail::MenuImpl>(detail::MenuImpl{window_, menu})));
     return *menus_.back();
 }
 
-void MenuBar::addCommand(std::string_view name, std::string_view caption, std::function<void()> onClick) {
+void MenuBar::addCommand(std::string_view caption, std::function<void()> onClick) {
     QAction* action = window_.menuBar->addAction(detail::plainCaption(caption));
-    action->setObjectName(detail::plainCaption(name));
     QObject::connect(action, &QAction::triggered, action, [onClick = std::move(onClick)] { onClick(); });
-    window_.actions.emplace(std::string(name), action);
     window_.menuBarChanged();
 }
 
 Timer::Timer(Window& owner, int intervalMilliseconds) : impl_(std::make_unique<detail::TimerImpl>()) {
-    impl_->timer = new QTimer(owner.impl().widget);
+    impl_->timer = new QTimer(detail::Access::of(owner).widget);
     QObject::connect(impl_->timer, &QTimer::timeout, impl_->timer, [impl = impl_.get()] {
         if (impl->onTimer) impl->onTimer();
     });

@@ -16,6 +16,7 @@ struct Surface;
 struct WindowImpl;
 struct MenuImpl;
 struct TimerImpl;
+struct Access;
 void destroyLater(std::shared_ptr<void> doomed);
 }  // namespace detail
 
@@ -24,9 +25,9 @@ class Container {
 public:
     Container(const Container&) = delete;
     Container& operator=(const Container&) = delete;
-    detail::Surface& surface() const { return *surface_; }
 
 protected:
+    friend struct detail::Access;
     Container() = default;
     ~Container() = default;
     detail::Surface* surface_ = nullptr;
@@ -36,8 +37,8 @@ class Menu {
 public:
     explicit Menu(std::unique_ptr<detail::MenuImpl> impl);
     ~Menu();
-    void addItem(std::string_view name, std::string_view caption, std::function<void()> onClick);
-    void addSeparator(std::string_view name);
+    void addItem(std::string_view caption, std::function<void()> onClick);
+    void addSeparator();
 
 private:
     std::unique_ptr<detail::MenuImpl> impl_;
@@ -47,9 +48,9 @@ class MenuBar {
 public:
     explicit MenuBar(detail::WindowImpl& window);
     ~MenuBar();
-    Menu& addMenu(std::string_view name, std::string_view caption);
+    Menu& addMenu(std::string_view caption);
     // A command on the bar itself, with no drop-down menu.
-    void addCommand(std::string_view name, std::string_view caption, std::function<void()> onClick);
+    void addCommand(std::string_view caption, std::function<void()> onClick);
 
 private:
     detail::WindowImpl& window_;
@@ -85,9 +86,9 @@ public:
     void setOnClosed(std::function<void()> onClosed);
 
     MenuBar& menuBar();
-    detail::WindowImpl& impl() const { return *impl_; }
 
 private:
+    friend struct detail::Access;
     std::unique_ptr<detail::WindowImpl> impl_;
     std::unique_ptr<MenuBar> menuBar_;
 };
@@ -98,34 +99,34 @@ public:
     Timer(Window& owner, int intervalMilliseconds);
     ~Timer();
     void setOnTimer(std::function<void()> onTimer);
-    detail::TimerImpl& impl() const { return *impl_; }
 
 private:
+    friend struct detail::Access;
     std::unique_ptr<detail::TimerImpl> impl_;
 };
 
 // Holds a window that exists at most once: any use creates it, and a close
 // from its title bar destroys it with its contents until the next use.
-template <typename Form>
-class FormSlot {
+template <typename OwnedWindow>
+class WindowSlot {
 public:
-    explicit FormSlot(std::function<std::unique_ptr<Form>()> create) : create_(std::move(create)) {}
-    FormSlot(const FormSlot&) = delete;
-    FormSlot& operator=(const FormSlot&) = delete;
+    explicit WindowSlot(std::function<std::unique_ptr<OwnedWindow>()> create) : create_(std::move(create)) {}
+    WindowSlot(const WindowSlot&) = delete;
+    WindowSlot& operator=(const WindowSlot&) = delete;
 
-    bool exists() const { return form_ != nullptr; }
-    Form* ifExists() const { return form_.get(); }
-    Form& get() {
-        if (!form_) {
-            form_ = create_();
-            form_->window().setOnClosed([this] { detail::destroyLater(std::shared_ptr<void>(std::move(form_))); });
+    bool exists() const { return window_ != nullptr; }
+    OwnedWindow* ifExists() const { return window_.get(); }
+    OwnedWindow& get() {
+        if (!window_) {
+            window_ = create_();
+            window_->window().setOnClosed([this] { detail::destroyLater(std::shared_ptr<void>(std::move(window_))); });
         }
-        return *form_;
+        return *window_;
     }
 
 private:
-    std::function<std::unique_ptr<Form>()> create_;
-    std::unique_ptr<Form> form_;
+    std::function<std::unique_ptr<OwnedWindow>()> create_;
+    std::unique_ptr<OwnedWindow> window_;
 };
 
 // Ends the program from inside a handler: every window goes at once, the

@@ -25,9 +25,9 @@ TEST(TimedArmLine, TimeIsPlainDigits) {
     EXPECT_EQ(arm_dialog::timeText(0), "0");
     EXPECT_EQ(arm_dialog::timeText(127), "127");
     EXPECT_EQ(arm_dialog::timeText(254), "254");
-    std::string tx = "RghtProg";
-    pbasic::appendDataLine(tx, arm_dialog::timedArmToken("Forward"), arm_dialog::timeText(127));
-    EXPECT_EQ(tx, "RghtProg Data CmdArmF, SpdFull, 127\r\n\t");
+    std::string recordedText = "RghtProg";
+    pbasic::appendDataLine(recordedText, arm_dialog::timedArmToken("Forward"), arm_dialog::timeText(127));
+    EXPECT_EQ(recordedText, "RghtProg Data CmdArmF, SpdFull, 127\r\n\t");
 }
 
 struct ReadingCase {

@@ -15,10 +15,6 @@ TEST(StartState, MarkerOnItsStartPositionCentredAt5845And3625) {
     EXPECT_EQ(state.centre, (main_window::Point{5845, 3625}));
     EXPECT_EQ(state.recordedText, "RghtProg");
     EXPECT_EQ(state.armState, "Arms are closed");
-    EXPECT_EQ(state.lastDrive, "");
-    EXPECT_FALSE(state.lineAxis.has_value());
-    EXPECT_TRUE(state.functionCount.isEmpty());
-    EXPECT_EQ(state.guideLine, (main_window::Segment{{5880, 3600}, {7080, 3600}}));
     EXPECT_TRUE(state.persistentDrawing);
     EXPECT_EQ(state.penWidth, 3);
 }
@@ -28,19 +24,19 @@ TEST(StartState, CentreFollowsTheMarkerSizeAsReported) {
               (main_window::Point{5842.5f, 3627.5f}));
 }
 
-TEST(MainWindowLayout, MapInnerAreaHoldsTheFieldMapAndTxIsOutOfSight) {
-    const auto& map = main_window::form1Controls[0];
+TEST(MainWindowLayout, MapInnerAreaHoldsTheFieldMapAndTheRecordedTextIsOutOfSight) {
+    const auto& map = main_window::mainWindowControls[0];
     const float border = 2 * 2 * 15;  // two pixels of sunken border on each side
     EXPECT_EQ(map.width - border, 621 * 15);
     EXPECT_EQ(map.height - border, 277 * 15);
-    const auto tx = std::find_if(main_window::form1Controls.begin(), main_window::form1Controls.end(),
-                                 [](const auto& c) { return c.name == "tx"; });
-    ASSERT_NE(tx, main_window::form1Controls.end());
-    EXPECT_TRUE(tx->shown);
-    EXPECT_GE(tx->left, main_window::form1Window.innerWidth);
-    EXPECT_GE(tx->top, main_window::form1Window.innerHeight);
-    for (std::size_t i = 0; i < main_window::form1Controls.size(); ++i)
-        EXPECT_EQ(main_window::form1Controls[i].tabIndex, static_cast<int>(i));
+    const auto recordedText = std::find_if(main_window::mainWindowControls.begin(), main_window::mainWindowControls.end(),
+                                 [](const auto& c) { return c.name == "recordedText"; });
+    ASSERT_NE(recordedText, main_window::mainWindowControls.end());
+    EXPECT_TRUE(recordedText->shown);
+    EXPECT_GE(recordedText->left, main_window::mainWindowDesign.innerWidth);
+    EXPECT_GE(recordedText->top, main_window::mainWindowDesign.innerHeight);
+    for (std::size_t i = 0; i < main_window::mainWindowControls.size(); ++i)
+        EXPECT_EQ(main_window::mainWindowControls[i].tabIndex, static_cast<int>(i));
 }
 
 TEST(ArmCommand, AppendsItsFixedLineAndCountsItAtOnce) {

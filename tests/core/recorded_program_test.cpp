@@ -39,12 +39,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return row.param.name; });
 
 TEST(RecordedText, FirstLineStandsBehindTheLabelAndLaterLinesOpenWithTheTab) {
-    pbasic::RecordedText tx;
-    EXPECT_EQ(tx.text(), "RghtProg");
-    pbasic::appendDataLine(tx, Token::CmdFrwd, "120");
-    pbasic::appendDataLine(tx, Token::CmdRght, "45");
-    pbasic::appendDataLine(tx, Token::CmdOpen, "1");
-    EXPECT_EQ(tx.text(),
+    pbasic::RecordedText recordedText;
+    EXPECT_EQ(recordedText.text(), "RghtProg");
+    pbasic::appendDataLine(recordedText, Token::CmdFrwd, "120");
+    pbasic::appendDataLine(recordedText, Token::CmdRght, "45");
+    pbasic::appendDataLine(recordedText, Token::CmdOpen, "1");
+    EXPECT_EQ(recordedText.text(),
               "RghtProg Data CmdFrwd, SpdFull, 120\r\n\t Data CmdRght, SpdFull, 45\r\n\t"
               " Data CmdOpen, SpdFull, 1\r\n\t");
 }
@@ -68,9 +68,9 @@ TEST(RecordedText, AppendsBehindWhateverTheUserLeftInIt) {
 }
 
 TEST(RecordedText, LongTextsKeepEveryLine) {
-    pbasic::RecordedText tx;
-    for (int i = 0; i < 20000; ++i) pbasic::appendDataLine(tx, Token::CmdFrwd, std::to_string(i));
-    const std::string& text = tx.text();
+    pbasic::RecordedText recordedText;
+    for (int i = 0; i < 20000; ++i) pbasic::appendDataLine(recordedText, Token::CmdFrwd, std::to_string(i));
+    const std::string& text = recordedText.text();
     EXPECT_EQ(text.rfind(" Data CmdFrwd, SpdFull, 19999\r\n\t"), text.size() - 32);
     EXPECT_EQ(text.find(" Data CmdFrwd, SpdFull, 0\r\n\t"), 8u);
 }

@@ -1,7 +1,7 @@
-#include "main_window/form1.h"
-#include "form_support.h"
+#include "main_window/main_window.h"
+#include "window_support.h"
 #include "toolkit/application.h"
-#include "toolkit/qt_access.h"
+#include "toolkit/testing/qt_access.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -14,24 +14,24 @@
 
 #include <string>
 
-using namespace form_support;
+using namespace window_support;
 
 namespace {
 
 // "Move Arms", and the dialog it shows.
-arm_dialog::Form4& moveArms(Form1& form) {
-    click(tk::qtWidget(form.Command6));
-    return form.armDialog.get();
+arm_dialog::ArmDialog& moveArms(MainWindow& mainWindow) {
+    click(tk::qtWidget(mainWindow.moveArmsButton));
+    return mainWindow.armDialog.get();
 }
 
-void ok(arm_dialog::Form4& dialog) { click(tk::qtWidget(dialog.Command1)); }
+void ok(arm_dialog::ArmDialog& dialog) { click(tk::qtWidget(dialog.okButton)); }
 
-QComboBox* comboOf(arm_dialog::Form4& dialog) { return static_cast<QComboBox*>(tk::qtWidget(dialog.Combo1)); }
-QScrollBar* scrollOf(arm_dialog::Form4& dialog) { return static_cast<QScrollBar*>(tk::qtWidget(dialog.HScroll1)); }
-QWidget* focusIn(arm_dialog::Form4& dialog) { return tk::qtWindow(dialog.window())->focusWidget(); }
+QComboBox* comboOf(arm_dialog::ArmDialog& dialog) { return static_cast<QComboBox*>(tk::qtWidget(dialog.directionBox)); }
+QScrollBar* scrollOf(arm_dialog::ArmDialog& dialog) { return static_cast<QScrollBar*>(tk::qtWidget(dialog.timeBar)); }
+QWidget* focusIn(arm_dialog::ArmDialog& dialog) { return tk::qtWindow(dialog.window())->focusWidget(); }
 
 // Types over the whole text of the direction box.
-void typeDirection(arm_dialog::Form4& dialog, const QString& text) {
+void typeDirection(arm_dialog::ArmDialog& dialog, const QString& text) {
     QLineEdit* edit = comboOf(dialog)->lineEdit();
     click(edit, {10, edit->height() / 2});
     key(edit, Qt::Key_A, Qt::ControlModifier);
@@ -56,8 +56,8 @@ QRect scrollBarPart(QScrollBar* bar, QStyle::SubControl part) {
 }
 
 // Tabs on to the off-screen pending count and types the count over.
-void typePendingCount(arm_dialog::Form4& dialog, const QString& text) {
-    QWidget* box = tk::qtWidget(dialog.Text2);
+void typePendingCount(arm_dialog::ArmDialog& dialog, const QString& text) {
+    QWidget* box = tk::qtWidget(dialog.pendingCount);
     for (int stop = 0; stop < 7 && focusIn(dialog) != box; ++stop) key(box, Qt::Key_Tab);
     key(box, Qt::Key_Backspace);  // the caret stands behind the "0"
     type(box, text);
@@ -91,71 +91,71 @@ private slots:
 };
 
 void ArmDialogTest::okRecordsTheLineAndTheNextTickCountsIt() {
-    Form1 form;
-    QVERIFY(showWithTicksByHand(form));
-    arm_dialog::Form4& dialog = moveArms(form);
+    MainWindow mainWindow;
+    QVERIFY(showWithTicksByHand(mainWindow));
+    arm_dialog::ArmDialog& dialog = moveArms(mainWindow);
     QVERIFY(dialog.window().isVisible());
 
     ok(dialog);
 
-    QCOMPARE(form.tx.text(), std::string("RghtProg Data CmdArmF, SpdFull, 127\r\n\t"));
-    QCOMPARE(dialog.Text2.text(), std::string("1"));
-    QVERIFY(form.functionCount().isEmpty());  // until the tick
+    QCOMPARE(mainWindow.recordedText.text(), std::string("RghtProg Data CmdArmF, SpdFull, 127\r\n\t"));
+    QCOMPARE(dialog.pendingCount.text(), std::string("1"));
+    QVERIFY(mainWindow.functionCount().isEmpty());  // until the tick
     QVERIFY(!dialog.window().isVisible());
-    QCOMPARE(form.Label2.caption(), std::string("Arms are closed"));
+    QCOMPARE(mainWindow.armStateLabel.caption(), std::string("Arms are closed"));
 
-    tk::qtTimer(form.Timer1)->start();  // the timer's own tick
-    QTRY_COMPARE(dialog.Text2.text(), std::string("0"));
-    QVERIFY(form.functionCount().isDouble());
-    QCOMPARE(form.functionCount().value(), 1.0);
-    QCOMPARE(form.functionCount().countText(), std::string("1"));
+    tk::qtTimer(mainWindow.armCountTimer)->start();  // the timer's own tick
+    QTRY_COMPARE(dialog.pendingCount.text(), std::string("0"));
+    QVERIFY(mainWindow.functionCount().isDouble());
+    QCOMPARE(mainWindow.functionCount().value(), 1.0);
+    QCOMPARE(mainWindow.functionCount().countText(), std::string("1"));
 }
 
 void ArmDialogTest::twoOksBeforeOneTickAddTwo() {
-    Form1 form;
-    QVERIFY(showWithTicksByHand(form));
-    click(tk::qtWidget(form.Command4));
-    tickOnce(form);
-    ok(moveArms(form));
-    arm_dialog::Form4& dialog = moveArms(form);
+    MainWindow mainWindow;
+    QVERIFY(showWithTicksByHand(mainWindow));
+    click(tk::qtWidget(mainWindow.openArmsButton));
+    tickOnce(mainWindow);
+    ok(moveArms(mainWindow));
+    arm_dialog::ArmDialog& dialog = moveArms(mainWindow);
     ok(dialog);
-    QCOMPARE(dialog.Text2.text(), std::string("2"));
-    QCOMPARE(form.tx.text(), std::string("RghtProg Data CmdOpen, SpdFull, 1\r\n\t Data CmdArmF, SpdFull, 127\r\n\t"
+    QCOMPARE(dialog.pendingCount.text(), std::string("2"));
+    QCOMPARE(mainWindow.recordedText.text(), std::string("RghtProg Data CmdOpen, SpdFull, 1\r\n\t Data CmdArmF, SpdFull, 127\r\n\t"
                                          " Data CmdArmF, SpdFull, 127\r\n\t"));
-    QCOMPARE(form.functionCount().value(), 1.0);
+    QCOMPARE(mainWindow.functionCount().value(), 1.0);
 
-    tickOnce(form);
-    QCOMPARE(form.functionCount().value(), 3.0);
-    QCOMPARE(dialog.Text2.text(), std::string("0"));
-    tickOnce(form);
-    QCOMPARE(form.functionCount().value(), 3.0);
+    tickOnce(mainWindow);
+    QCOMPARE(mainWindow.functionCount().value(), 3.0);
+    QCOMPARE(dialog.pendingCount.text(), std::string("0"));
+    tickOnce(mainWindow);
+    QCOMPARE(mainWindow.functionCount().value(), 3.0);
 }
 
 void ArmDialogTest::cancelChangesNothingAndKeepsTheChoices() {
-    Form1 form;
-    QVERIFY(showWithTicksByHand(form));
-    tickOnce(form);
-    arm_dialog::Form4& dialog = moveArms(form);
+    MainWindow mainWindow;
+    QVERIFY(showWithTicksByHand(mainWindow));
+    tickOnce(mainWindow);
+    arm_dialog::ArmDialog& dialog = moveArms(mainWindow);
     typeDirection(dialog, "Backward");
     QScrollBar* bar = scrollOf(dialog);
     click(bar, scrollBarPart(bar, QStyle::SC_ScrollBarAddLine).center());
-    QCOMPARE(dialog.Text1.text(), std::string("128"));
+    QCOMPARE(dialog.timeBox.text(), std::string("128"));
 
-    click(tk::qtWidget(dialog.Command2));
+    click(tk::qtWidget(dialog.cancelButton));
 
     QVERIFY(!dialog.window().isVisible());
-    QCOMPARE(form.tx.text(), std::string("RghtProg"));
-    QCOMPARE(dialog.Text2.text(), std::string("0"));
-    tickOnce(form);
-    QCOMPARE(form.functionCount().value(), 0.0);
+    QCOMPARE(mainWindow.recordedText.text(), std::string("RghtProg"));
+    QCOMPARE(dialog.pendingCount.text(), std::string("0"));
+    tickOnce(mainWindow);
+    QCOMPARE(mainWindow.functionCount().value(), 0.0);
 
-    QCOMPARE(&moveArms(form), &dialog);
+    QCOMPARE(&moveArms(mainWindow), &dialog);
     QVERIFY(dialog.window().isVisible());
-    QCOMPARE(dialog.Combo1.text(), std::string("Backward"));
-    QCOMPARE(dialog.HScroll1.value(), 128);
-    QCOMPARE(dialog.Text1.text(), std::string("128"));
+    QCOMPARE(dialog.directionBox.text(), std::string("Backward"));
+    QCOMPARE(dialog.timeBar.value(), 128);
+    QCOMPARE(dialog.timeBox.text(), std::string("128"));
     ok(dialog);
-    QCOMPARE(form.tx.text(), std::string("RghtProg Data CmdArmB, SpdFull, 128\r\n\t"));
+    QCOMPARE(mainWindow.recordedText.text(), std::string("RghtProg Data CmdArmB, SpdFull, 128\r\n\t"));
 }
 
 void ArmDialogTest::armButtonsRecordAndCountAtOnce_data() {
@@ -176,44 +176,44 @@ void ArmDialogTest::armButtonsRecordAndCountAtOnce() {
     QFETCH(QString, lines);
     QFETCH(int, count);
     QFETCH(QString, armState);
-    Form1 form;
-    QVERIFY(showWithTicksByHand(form));
-    for (const QChar press : presses) click(tk::qtWidget(press == 'o' ? form.Command4 : form.Command5));
+    MainWindow mainWindow;
+    QVERIFY(showWithTicksByHand(mainWindow));
+    for (const QChar press : presses) click(tk::qtWidget(press == 'o' ? mainWindow.openArmsButton : mainWindow.closeArmsButton));
 
-    QCOMPARE(form.tx.text(), "RghtProg" + lines.toStdString());
-    QCOMPARE(form.Label2.caption(), armState.toStdString());
+    QCOMPARE(mainWindow.recordedText.text(), "RghtProg" + lines.toStdString());
+    QCOMPARE(mainWindow.armStateLabel.caption(), armState.toStdString());
     // Counted before the first tick, so still a whole number, and not through the dialog.
-    QVERIFY(form.functionCount().isWhole());
-    QCOMPARE(form.functionCount().countText(), std::to_string(count));
-    QVERIFY(!form.armDialog.exists());
+    QVERIFY(mainWindow.functionCount().isWhole());
+    QCOMPARE(mainWindow.functionCount().countText(), std::to_string(count));
+    QVERIFY(!mainWindow.armDialog.exists());
 
-    tickOnce(form);
-    QVERIFY(form.functionCount().isDouble());
-    QCOMPARE(form.functionCount().value(), double(count));
+    tickOnce(mainWindow);
+    QVERIFY(mainWindow.functionCount().isDouble());
+    QCOMPARE(mainWindow.functionCount().value(), double(count));
 }
 
 void ArmDialogTest::moveArmsShowsTheDialogWithoutBlocking() {
-    Form1 form;
-    QVERIFY(showWithTicksByHand(form));
-    arm_dialog::Form4& dialog = moveArms(form);
+    MainWindow mainWindow;
+    QVERIFY(showWithTicksByHand(mainWindow));
+    arm_dialog::ArmDialog& dialog = moveArms(mainWindow);
     QWidget* window = tk::qtWindow(dialog.window());
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(window->size(), QSize(252, 118));
     QCOMPARE(dialog.window().width(), 3780.0f);
 
-    QCOMPARE(&moveArms(form), &dialog);  // again while shown
+    QCOMPARE(&moveArms(mainWindow), &dialog);  // again while shown
     QVERIFY(dialog.window().isVisible());
-    QCOMPARE(form.tx.text(), std::string("RghtProg"));
-    QCOMPARE(dialog.Text2.text(), std::string("0"));
-    QVERIFY(form.functionCount().isEmpty());
+    QCOMPARE(mainWindow.recordedText.text(), std::string("RghtProg"));
+    QCOMPARE(dialog.pendingCount.text(), std::string("0"));
+    QVERIFY(mainWindow.functionCount().isEmpty());
 
     // The main window takes clicks and its timer ticks while the dialog stands.
-    click(tk::qtWidget(form.Command4));
-    QCOMPARE(form.tx.text(), std::string("RghtProg Data CmdOpen, SpdFull, 1\r\n\t"));
-    QVERIFY(form.functionCount().isWhole());
-    tk::qtTimer(form.Timer1)->start();
-    QTRY_VERIFY(form.functionCount().isDouble());
+    click(tk::qtWidget(mainWindow.openArmsButton));
+    QCOMPARE(mainWindow.recordedText.text(), std::string("RghtProg Data CmdOpen, SpdFull, 1\r\n\t"));
+    QVERIFY(mainWindow.functionCount().isWhole());
+    tk::qtTimer(mainWindow.armCountTimer)->start();
+    QTRY_VERIFY(mainWindow.functionCount().isDouble());
     QVERIFY(dialog.window().isVisible());
 }
 
@@ -229,23 +229,23 @@ void ArmDialogTest::arrowAndTroughClicksMoveTheTimeByOne_data() {
 void ArmDialogTest::arrowAndTroughClicksMoveTheTimeByOne() {
     QFETCH(int, part);
     QFETCH(int, time);
-    Form1 form;
-    QVERIFY(showWithTicksByHand(form));
-    arm_dialog::Form4& dialog = moveArms(form);
+    MainWindow mainWindow;
+    QVERIFY(showWithTicksByHand(mainWindow));
+    arm_dialog::ArmDialog& dialog = moveArms(mainWindow);
     QScrollBar* bar = scrollOf(dialog);
-    QCOMPARE(dialog.Text1.text(), std::string("127"));
+    QCOMPARE(dialog.timeBox.text(), std::string("127"));
 
     const QRect at = scrollBarPart(bar, QStyle::SubControl(part));
     QVERIFY(!at.isEmpty());
     click(bar, at.center());
-    QCOMPARE(dialog.HScroll1.value(), time);
-    QCOMPARE(dialog.Text1.text(), std::to_string(time));
+    QCOMPARE(dialog.timeBar.value(), time);
+    QCOMPARE(dialog.timeBox.text(), std::to_string(time));
 
     click(bar, scrollBarPart(bar, QStyle::SubControl(part)).center());
-    QCOMPARE(dialog.HScroll1.value(), 2 * time - 127);
-    QCOMPARE(dialog.Text1.text(), std::to_string(2 * time - 127));
+    QCOMPARE(dialog.timeBar.value(), 2 * time - 127);
+    QCOMPARE(dialog.timeBox.text(), std::to_string(2 * time - 127));
     ok(dialog);
-    QCOMPARE(form.tx.text(), "RghtProg Data CmdArmF, SpdFull, " + std::to_string(2 * time - 127) + "\r\n\t");
+    QCOMPARE(mainWindow.recordedText.text(), "RghtProg Data CmdArmF, SpdFull, " + std::to_string(2 * time - 127) + "\r\n\t");
 }
 
 void ArmDialogTest::keysOnTheScrollBarMoveTheTime_data() {
@@ -263,15 +263,15 @@ void ArmDialogTest::keysOnTheScrollBarMoveTheTime_data() {
 void ArmDialogTest::keysOnTheScrollBarMoveTheTime() {
     QFETCH(int, pressed);
     QFETCH(int, time);
-    Form1 form;
-    QVERIFY(showWithTicksByHand(form));
-    arm_dialog::Form4& dialog = moveArms(form);
-    QWidget* bar = tk::qtWidget(dialog.HScroll1);
+    MainWindow mainWindow;
+    QVERIFY(showWithTicksByHand(mainWindow));
+    arm_dialog::ArmDialog& dialog = moveArms(mainWindow);
+    QWidget* bar = tk::qtWidget(dialog.timeBar);
     for (int stop = 0; stop < 7 && focusIn(dialog) != bar; ++stop) key(bar, Qt::Key_Tab);
     QCOMPARE(focusIn(dialog), bar);
     key(bar, Qt::Key(pressed));
-    QCOMPARE(dialog.HScroll1.value(), time);
-    QCOMPARE(dialog.Text1.text(), std::to_string(time));
+    QCOMPARE(dialog.timeBar.value(), time);
+    QCOMPARE(dialog.timeBox.text(), std::to_string(time));
 }
 
 void ArmDialogTest::thumbDragChangesTheTimeShownOnlyWhenLetGo_data() {
@@ -284,9 +284,9 @@ void ArmDialogTest::thumbDragChangesTheTimeShownOnlyWhenLetGo_data() {
 void ArmDialogTest::thumbDragChangesTheTimeShownOnlyWhenLetGo() {
     QFETCH(int, towards);
     QFETCH(int, time);
-    Form1 form;
-    QVERIFY(showWithTicksByHand(form));
-    arm_dialog::Form4& dialog = moveArms(form);
+    MainWindow mainWindow;
+    QVERIFY(showWithTicksByHand(mainWindow));
+    arm_dialog::ArmDialog& dialog = moveArms(mainWindow);
     QScrollBar* bar = scrollOf(dialog);
     QPoint at = scrollBarPart(bar, QStyle::SC_ScrollBarSlider).center();
     moveTo(bar, at);
@@ -296,27 +296,27 @@ void ArmDialogTest::thumbDragChangesTheTimeShownOnlyWhenLetGo() {
         moveTo(bar, at);
     }
     QCOMPARE(bar->sliderPosition(), time);  // the thumb went along...
-    QCOMPARE(dialog.Text1.text(), std::string("127"));  // ...the time shown did not
-    QCOMPARE(dialog.HScroll1.value(), 127);
+    QCOMPARE(dialog.timeBox.text(), std::string("127"));  // ...the time shown did not
+    QCOMPARE(dialog.timeBar.value(), 127);
 
     release(bar, at);
-    QCOMPARE(dialog.HScroll1.value(), time);
-    QCOMPARE(dialog.Text1.text(), std::to_string(time));
+    QCOMPARE(dialog.timeBar.value(), time);
+    QCOMPARE(dialog.timeBox.text(), std::to_string(time));
 }
 
 void ArmDialogTest::timeShownTakesNoTyping() {
-    Form1 form;
-    QVERIFY(showWithTicksByHand(form));
-    arm_dialog::Form4& dialog = moveArms(form);
-    QWidget* box = tk::qtWidget(dialog.Text1);
+    MainWindow mainWindow;
+    QVERIFY(showWithTicksByHand(mainWindow));
+    arm_dialog::ArmDialog& dialog = moveArms(mainWindow);
+    QWidget* box = tk::qtWidget(dialog.timeBox);
     click(box, {20, box->height() / 2});
     QCOMPARE(focusIn(dialog), box);
     type(box, "9");
     key(box, Qt::Key_Backspace);
     key(box, Qt::Key_Delete);
-    QCOMPARE(dialog.Text1.text(), std::string("127"));
+    QCOMPARE(dialog.timeBox.text(), std::string("127"));
     QCOMPARE(static_cast<QLineEdit*>(box)->text(), QString("127"));
-    QCOMPARE(dialog.HScroll1.value(), 127);
+    QCOMPARE(dialog.timeBar.value(), 127);
 }
 
 void ArmDialogTest::typedDirectionGivesTheToken_data() {
@@ -332,19 +332,19 @@ void ArmDialogTest::typedDirectionGivesTheToken_data() {
 void ArmDialogTest::typedDirectionGivesTheToken() {
     QFETCH(QString, typed);
     QFETCH(QString, token);
-    Form1 form;
-    QVERIFY(showWithTicksByHand(form));
-    arm_dialog::Form4& dialog = moveArms(form);
+    MainWindow mainWindow;
+    QVERIFY(showWithTicksByHand(mainWindow));
+    arm_dialog::ArmDialog& dialog = moveArms(mainWindow);
     typeDirection(dialog, typed);
-    QCOMPARE(dialog.Combo1.text(), typed.toStdString());
+    QCOMPARE(dialog.directionBox.text(), typed.toStdString());
     ok(dialog);
-    QCOMPARE(form.tx.text(), "RghtProg Data " + token.toStdString() + ", SpdFull, 127\r\n\t");
+    QCOMPARE(mainWindow.recordedText.text(), "RghtProg Data " + token.toStdString() + ", SpdFull, 127\r\n\t");
 }
 
 void ArmDialogTest::forwardPickedFromTheListAndEnterAddsNoItem() {
-    Form1 form;
-    QVERIFY(showWithTicksByHand(form));
-    arm_dialog::Form4& dialog = moveArms(form);
+    MainWindow mainWindow;
+    QVERIFY(showWithTicksByHand(mainWindow));
+    arm_dialog::ArmDialog& dialog = moveArms(mainWindow);
     QComboBox* combo = comboOf(dialog);
     QCOMPARE(combo->count(), 2);
     QCOMPARE(combo->itemText(0), QString("Forward"));
@@ -353,40 +353,40 @@ void ArmDialogTest::forwardPickedFromTheListAndEnterAddsNoItem() {
     typeDirection(dialog, "Upward");
     key(combo, Qt::Key_Return);
     QCOMPARE(combo->count(), 2);
-    QCOMPARE(dialog.Combo1.text(), std::string("Upward"));
+    QCOMPARE(dialog.directionBox.text(), std::string("Upward"));
     QVERIFY(dialog.window().isVisible());  // Enter presses no button either
-    QCOMPARE(form.tx.text(), std::string("RghtProg"));
+    QCOMPARE(mainWindow.recordedText.text(), std::string("RghtProg"));
 
     click(combo, {combo->width() - 6, combo->height() / 2});  // the arrow opens the list
     QAbstractItemView* list = combo->view();
     QVERIFY(QTest::qWaitForWindowExposed(list->window()));
     click(list->viewport(), list->visualRect(combo->model()->index(0, 0)).center());
     QTRY_VERIFY(!list->isVisible());
-    QCOMPARE(dialog.Combo1.text(), std::string("Forward"));
+    QCOMPARE(dialog.directionBox.text(), std::string("Forward"));
     ok(dialog);
-    QCOMPARE(form.tx.text(), std::string("RghtProg Data CmdArmF, SpdFull, 127\r\n\t"));
+    QCOMPARE(mainWindow.recordedText.text(), std::string("RghtProg Data CmdArmF, SpdFull, 127\r\n\t"));
 }
 
 void ArmDialogTest::tabOrderReachesThePendingCountWhoseNumberTheTickAdds() {
-    Form1 form;
-    QVERIFY(showWithTicksByHand(form));
-    tickOnce(form);
-    arm_dialog::Form4& dialog = moveArms(form);
-    QCOMPARE(focusIn(dialog), tk::qtWidget(dialog.Combo1));  // first in the tab order
-    const QList<QWidget*> order{tk::qtWidget(dialog.Text1), tk::qtWidget(dialog.HScroll1),
-                                tk::qtWidget(dialog.Command1), tk::qtWidget(dialog.Text2),
-                                tk::qtWidget(dialog.Command2), tk::qtWidget(dialog.Combo1)};
+    MainWindow mainWindow;
+    QVERIFY(showWithTicksByHand(mainWindow));
+    tickOnce(mainWindow);
+    arm_dialog::ArmDialog& dialog = moveArms(mainWindow);
+    QCOMPARE(focusIn(dialog), tk::qtWidget(dialog.directionBox));  // first in the tab order
+    const QList<QWidget*> order{tk::qtWidget(dialog.timeBox), tk::qtWidget(dialog.timeBar),
+                                tk::qtWidget(dialog.okButton), tk::qtWidget(dialog.pendingCount),
+                                tk::qtWidget(dialog.cancelButton), tk::qtWidget(dialog.directionBox)};
     for (QWidget* next : order) {
         key(focusIn(dialog), Qt::Key_Tab);
         QCOMPARE(focusIn(dialog), next);
     }
 
     typePendingCount(dialog, "12");
-    QCOMPARE(dialog.Text2.text(), std::string("12"));
+    QCOMPARE(dialog.pendingCount.text(), std::string("12"));
     QVERIFY(dialog.window().isVisible());
-    tickOnce(form);
-    QCOMPARE(form.functionCount().value(), 12.0);
-    QCOMPARE(dialog.Text2.text(), std::string("0"));
+    tickOnce(mainWindow);
+    QCOMPARE(mainWindow.functionCount().value(), 12.0);
+    QCOMPARE(dialog.pendingCount.text(), std::string("0"));
 }
 
 void ArmDialogTest::okOnAPendingCountThatReadsAsNoNumber_data() {
@@ -402,24 +402,24 @@ void ArmDialogTest::okOnAPendingCountThatReadsAsNoNumber_data() {
 void ArmDialogTest::okOnAPendingCountThatReadsAsNoNumber() {
     QFETCH(QString, typed);
     QFETCH(QString, raised);
-    Form1 form;
-    QVERIFY(showWithTicksByHand(form));
-    tickOnce(form);
-    arm_dialog::Form4& dialog = moveArms(form);
+    MainWindow mainWindow;
+    QVERIFY(showWithTicksByHand(mainWindow));
+    tickOnce(mainWindow);
+    arm_dialog::ArmDialog& dialog = moveArms(mainWindow);
     typePendingCount(dialog, typed);
-    QCOMPARE(dialog.Text2.text(), typed.toStdString());
+    QCOMPARE(dialog.pendingCount.text(), typed.toStdString());
 
     ok(dialog);
 
-    QCOMPARE(form.tx.text(), std::string("RghtProg Data CmdArmF, SpdFull, 127\r\n\t"));
-    QCOMPARE(dialog.Text2.text(), raised.toStdString());
+    QCOMPARE(mainWindow.recordedText.text(), std::string("RghtProg Data CmdArmF, SpdFull, 127\r\n\t"));
+    QCOMPARE(dialog.pendingCount.text(), raised.toStdString());
     QVERIFY(!dialog.window().isVisible());
-    tickOnce(form);
-    QCOMPARE(form.functionCount().countText(), raised.toStdString());
-    QCOMPARE(dialog.Text2.text(), std::string("0"));
+    tickOnce(mainWindow);
+    QCOMPARE(mainWindow.functionCount().countText(), raised.toStdString());
+    QCOMPARE(dialog.pendingCount.text(), std::string("0"));
     // and the program goes on
-    click(tk::qtWidget(form.Command5));
-    QCOMPARE(form.functionCount().value(), raised.toDouble() + 1);
+    click(tk::qtWidget(mainWindow.closeArmsButton));
+    QCOMPARE(mainWindow.functionCount().value(), raised.toDouble() + 1);
 }
 
 int main(int argc, char** argv) {

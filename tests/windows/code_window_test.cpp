@@ -1,7 +1,7 @@
-#include "main_window/form1.h"
-#include "form_support.h"
+#include "main_window/main_window.h"
+#include "window_support.h"
 #include "toolkit/application.h"
-#include "toolkit/qt_access.h"
+#include "toolkit/testing/qt_access.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,15 +15,15 @@
 #include <string>
 #include <vector>
 
-using namespace form_support;
+using namespace window_support;
 
 namespace {
 
 // From the start centre (5845, 3625) up to y 1500: 2125 twips, 146.9 units,
 // one "Left" line of 147; then "Open Arms".
-void recordUpAndOpenArms(Form1& form, float pointerX) {
-    commitAt(form, pointerX, 1500);
-    click(tk::qtWidget(form.Command4));
+void recordUpAndOpenArms(MainWindow& mainWindow, float pointerX) {
+    commitAt(mainWindow, pointerX, 1500);
+    click(tk::qtWidget(mainWindow.openArmsButton));
 }
 
 const std::string headerRule = "'" + std::string(21, '=') + "Autonomous Mode" + std::string(22, '=');
@@ -65,10 +65,10 @@ const std::string upAndOpenText = joinLines({
 const std::string upAndOpenLeft =
     "LeftProg Data CmdRght, SpdFull, 147\r\n\t Data CmdOpen, SpdFull, 1\r\n\t\r\nLeftMax  CON 2\t";
 
-QPlainTextEdit* textBox(code_window::Form3& code) { return static_cast<QPlainTextEdit*>(tk::qtWidget(code.Text1)); }
+QPlainTextEdit* textBox(code_window::CodeWindow& code) { return static_cast<QPlainTextEdit*>(tk::qtWidget(code.codeText)); }
 
 // Types at the end of the text, as the user editing it.
-void typeAtEnd(code_window::Form3& code, const QString& text) {
+void typeAtEnd(code_window::CodeWindow& code, const QString& text) {
     QPlainTextEdit* box = textBox(code);
     click(box->viewport(), {30, 30});
     key(box, Qt::Key_End, Qt::ControlModifier);
@@ -102,39 +102,39 @@ void CodeWindowTest::toPbasicShowsTheWindowWithBothPrograms_data() {
 
 void CodeWindowTest::toPbasicShowsTheWindowWithBothPrograms() {
     QFETCH(QString, before);
-    Form1 form;
-    QVERIFY(showWithTicksByHand(form));
-    const code_window::Form3* existing = nullptr;
+    MainWindow mainWindow;
+    QVERIFY(showWithTicksByHand(mainWindow));
+    const code_window::CodeWindow* existing = nullptr;
     if (before != "absent") {
-        code_window::Form3& code = form.codeWindow.get();
-        code.Text1.setText("old\r\ntext");
+        code_window::CodeWindow& code = mainWindow.codeWindow.get();
+        code.codeText.setText("old\r\ntext");
         if (before == "shown") QVERIFY(showAndWait(tk::qtWindow(code.window())));
         existing = &code;
     }
-    recordUpAndOpenArms(form, 5850);
-    const std::string recorded = form.tx.text();
+    recordUpAndOpenArms(mainWindow, 5850);
+    const std::string recorded = mainWindow.recordedText.text();
 
-    toPbasic(form);
+    toPbasic(mainWindow);
 
-    QVERIFY(form.codeWindow.exists());
-    code_window::Form3& code = form.codeWindow.get();
+    QVERIFY(mainWindow.codeWindow.exists());
+    code_window::CodeWindow& code = mainWindow.codeWindow.get();
     if (existing) QCOMPARE(&code, existing);
     QVERIFY(code.window().isVisible());
-    QCOMPARE(code.Text1.text(), upAndOpenText);
-    QCOMPARE(form.tx1.text(), upAndOpenLeft);
-    QCOMPARE(form.tx.text(), recorded);
-    QCOMPARE(form.functionCount().countText(), std::string("2"));
-    QVERIFY(form.window().isVisible());  // and the main window stays usable
-    click(tk::qtWidget(form.Command5));
-    QCOMPARE(form.functionCount().countText(), std::string("3"));
-    QCOMPARE(code.Text1.text(), upAndOpenText);
+    QCOMPARE(code.codeText.text(), upAndOpenText);
+    QCOMPARE(mainWindow.mirrorBuffer(), upAndOpenLeft);
+    QCOMPARE(mainWindow.recordedText.text(), recorded);
+    QCOMPARE(mainWindow.functionCount().countText(), std::string("2"));
+    QVERIFY(mainWindow.window().isVisible());  // and the main window stays usable
+    click(tk::qtWidget(mainWindow.closeArmsButton));
+    QCOMPARE(mainWindow.functionCount().countText(), std::string("3"));
+    QCOMPARE(code.codeText.text(), upAndOpenText);
 }
 
 void CodeWindowTest::createdCentredAtItsDesignSizeAndLaidOut() {
-    Form1 form;
-    QVERIFY(showWithTicksByHand(form));
-    toPbasic(form);
-    code_window::Form3& code = form.codeWindow.get();
+    MainWindow mainWindow;
+    QVERIFY(showWithTicksByHand(mainWindow));
+    toPbasic(mainWindow);
+    code_window::CodeWindow& code = mainWindow.codeWindow.get();
     QWidget* window = tk::qtWindow(code.window());
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
@@ -147,16 +147,16 @@ void CodeWindowTest::createdCentredAtItsDesignSizeAndLaidOut() {
     QCOMPARE(code.window().width(), 9045.0f);
     QCOMPARE(code.window().height(), 6330.0f);
     QCOMPARE(window->size(), QSize(595, 388));
-    QCOMPARE(code.Command1.left(), 3795.0f);
-    QCOMPARE(code.Command1.top(), 5450.0f);
-    QCOMPARE(code.Command1.width(), 1455.0f);
-    QCOMPARE(code.Command1.height(), 375.0f);
-    QCOMPARE(code.Text1.left(), 0.0f);
-    QCOMPARE(code.Text1.top(), 0.0f);
-    QCOMPARE(code.Text1.width(), 8915.0f);
-    QCOMPARE(code.Text1.height(), 5450.0f);
-    QCOMPARE(tk::qtWidget(code.Command1)->geometry(), QRect(253, 363, 97, 25));
-    QCOMPARE(tk::qtWidget(code.Text1)->geometry(), QRect(0, 0, 594, 363));
+    QCOMPARE(code.okButton.left(), 3795.0f);
+    QCOMPARE(code.okButton.top(), 5450.0f);
+    QCOMPARE(code.okButton.width(), 1455.0f);
+    QCOMPARE(code.okButton.height(), 375.0f);
+    QCOMPARE(code.codeText.left(), 0.0f);
+    QCOMPARE(code.codeText.top(), 0.0f);
+    QCOMPARE(code.codeText.width(), 8915.0f);
+    QCOMPARE(code.codeText.height(), 5450.0f);
+    QCOMPARE(tk::qtWidget(code.okButton)->geometry(), QRect(253, 363, 97, 25));
+    QCOMPARE(tk::qtWidget(code.codeText)->geometry(), QRect(0, 0, 594, 363));
 
     QPlainTextEdit* box = textBox(code);
     QCOMPARE(QApplication::focusWidget(), box);
@@ -169,15 +169,15 @@ void CodeWindowTest::createdCentredAtItsDesignSizeAndLaidOut() {
     QVERIFY(code.window().isVisible());
     // Before the first tick the count prints as nothing.
     const std::string empty = pbasicText({"RghtProg", "RghtMax  CON \t"}, {"LeftProg", "LeftMax  CON \t"}, "");
-    QCOMPARE(code.Text1.text(), "\r\n" + empty);
+    QCOMPARE(code.codeText.text(), "\r\n" + empty);
 }
 
 void CodeWindowTest::okHidesAndToPbasicBringsBackTheSameWindow() {
-    Form1 form;
-    QVERIFY(showWithTicksByHand(form));
-    recordUpAndOpenArms(form, 5865);
-    toPbasic(form);
-    code_window::Form3& code = form.codeWindow.get();
+    MainWindow mainWindow;
+    QVERIFY(showWithTicksByHand(mainWindow));
+    recordUpAndOpenArms(mainWindow, 5865);
+    toPbasic(mainWindow);
+    code_window::CodeWindow& code = mainWindow.codeWindow.get();
     QPointer<QWidget> window = tk::qtWindow(code.window());
     QVERIFY(QTest::qWaitForWindowExposed(window));
     window->resize(700, 450);  // as the user dragging the frame
@@ -186,29 +186,29 @@ void CodeWindowTest::okHidesAndToPbasicBringsBackTheSameWindow() {
     const QRectF place(code.window().left(), code.window().top(), code.window().width(), code.window().height());
     QCOMPARE(place, QRectF(600, 450, 700 * 15 + 120, 450 * 15 + 510));
     typeAtEnd(code, "edit");
-    QCOMPARE(code.Text1.text(), upAndOpenText + "edit");
+    QCOMPARE(code.codeText.text(), upAndOpenText + "edit");
 
-    click(tk::qtWidget(code.Command1));
+    click(tk::qtWidget(code.okButton));
     QVERIFY(!code.window().isVisible());
-    QVERIFY(form.codeWindow.exists());
-    QCOMPARE(code.Text1.text(), upAndOpenText + "edit");  // kept while hidden
+    QVERIFY(mainWindow.codeWindow.exists());
+    QCOMPARE(code.codeText.text(), upAndOpenText + "edit");  // kept while hidden
 
-    toPbasic(form);
-    QCOMPARE(&form.codeWindow.get(), &code);
+    toPbasic(mainWindow);
+    QCOMPARE(&mainWindow.codeWindow.get(), &code);
     QCOMPARE(tk::qtWindow(code.window()), window.data());
     QVERIFY(code.window().isVisible());
     QCOMPARE(QRectF(code.window().left(), code.window().top(), code.window().width(), code.window().height()), place);
     QCOMPARE(window->pos(), QPoint(40, 30));
     QCOMPARE(window->size(), QSize(700, 450));
-    QCOMPARE(code.Text1.text(), upAndOpenText);
+    QCOMPARE(code.codeText.text(), upAndOpenText);
 }
 
 void CodeWindowTest::titleBarCloseDiscardsTheWindowAndItsText() {
-    Form1 form;
-    QVERIFY(showWithTicksByHand(form));
-    recordUpAndOpenArms(form, 5880);
-    toPbasic(form);
-    code_window::Form3& first = form.codeWindow.get();
+    MainWindow mainWindow;
+    QVERIFY(showWithTicksByHand(mainWindow));
+    recordUpAndOpenArms(mainWindow, 5880);
+    toPbasic(mainWindow);
+    code_window::CodeWindow& first = mainWindow.codeWindow.get();
     QPointer<QWidget> firstWindow = tk::qtWindow(first.window());
     QVERIFY(QTest::qWaitForWindowExposed(firstWindow));
     typeAtEnd(first, "edit");
@@ -216,39 +216,39 @@ void CodeWindowTest::titleBarCloseDiscardsTheWindowAndItsText() {
     first.window().setLeft(0);
 
     QVERIFY(firstWindow->close());  // the close request a title bar sends
-    QVERIFY(!form.codeWindow.exists());
+    QVERIFY(!mainWindow.codeWindow.exists());
     QTRY_VERIFY(firstWindow.isNull());
-    QVERIFY(form.window().isVisible());
+    QVERIFY(mainWindow.window().isVisible());
 
-    toPbasic(form);
-    QVERIFY(form.codeWindow.exists());
-    code_window::Form3& code = form.codeWindow.get();
+    toPbasic(mainWindow);
+    QVERIFY(mainWindow.codeWindow.exists());
+    code_window::CodeWindow& code = mainWindow.codeWindow.get();
     QVERIFY(code.window().isVisible());
     QCOMPARE(code.window().width(), 9045.0f);
     QCOMPARE(code.window().height(), 6330.0f);
-    QCOMPARE(code.Command1.left(), 3795.0f);
-    QCOMPARE(code.Text1.width(), 8915.0f);
+    QCOMPARE(code.okButton.left(), 3795.0f);
+    QCOMPARE(code.codeText.width(), 8915.0f);
     QVERIFY(centredOnScreen(code.window()));
-    QCOMPARE(code.Text1.text(), upAndOpenText);
+    QCOMPARE(code.codeText.text(), upAndOpenText);
 }
 
 void CodeWindowTest::toPbasicTwiceGivesTheSameTextAndChangesNothing() {
-    Form1 form;
-    QVERIFY(showWithTicksByHand(form));
-    recordUpAndOpenArms(form, 5895);
-    tickOnce(form);  // the count now a double-precision 2
-    toPbasic(form);
-    const std::string once = form.codeWindow.get().Text1.text();
-    const std::string recorded = form.tx.text();
+    MainWindow mainWindow;
+    QVERIFY(showWithTicksByHand(mainWindow));
+    recordUpAndOpenArms(mainWindow, 5895);
+    tickOnce(mainWindow);  // the count now a double-precision 2
+    toPbasic(mainWindow);
+    const std::string once = mainWindow.codeWindow.get().codeText.text();
+    const std::string recorded = mainWindow.recordedText.text();
 
-    toPbasic(form);
+    toPbasic(mainWindow);
 
-    QCOMPARE(form.codeWindow.get().Text1.text(), once);
+    QCOMPARE(mainWindow.codeWindow.get().codeText.text(), once);
     QCOMPARE(once, upAndOpenText);
-    QCOMPARE(form.tx.text(), recorded);
-    QVERIFY(form.functionCount().isDouble());
-    QCOMPARE(form.functionCount().value(), 2.0);
-    QCOMPARE(form.tx1.text(), upAndOpenLeft);
+    QCOMPARE(mainWindow.recordedText.text(), recorded);
+    QVERIFY(mainWindow.functionCount().isDouble());
+    QCOMPARE(mainWindow.functionCount().value(), 2.0);
+    QCOMPARE(mainWindow.mirrorBuffer(), upAndOpenLeft);
 }
 
 void CodeWindowTest::resizesKeepTheMinimumAndTheLayoutRule_data() {
@@ -284,10 +284,10 @@ void CodeWindowTest::resizesKeepTheMinimumAndTheLayoutRule() {
     QFETCH(QSize, pixels);
     QFETCH(QPointF, button);
     QFETCH(QSizeF, text);
-    Form1 form;
-    QVERIFY(showWithTicksByHand(form));
-    toPbasic(form);
-    code_window::Form3& code = form.codeWindow.get();
+    MainWindow mainWindow;
+    QVERIFY(showWithTicksByHand(mainWindow));
+    toPbasic(mainWindow);
+    code_window::CodeWindow& code = mainWindow.codeWindow.get();
     QWidget* window = tk::qtWindow(code.window());
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
@@ -302,22 +302,22 @@ void CodeWindowTest::resizesKeepTheMinimumAndTheLayoutRule() {
     QCOMPARE(code.window().width(), float(outer.width()));
     QCOMPARE(code.window().height(), float(outer.height()));
     QCOMPARE(window->size(), pixels);
-    QCOMPARE(code.Command1.left(), float(button.x()));
-    QCOMPARE(code.Command1.top(), float(button.y()));
-    QCOMPARE(code.Text1.width(), float(text.width()));
-    QCOMPARE(code.Text1.height(), float(text.height()));
-    QCOMPARE(code.Text1.left(), 0.0f);
-    QCOMPARE(code.Text1.top(), 0.0f);
-    QCOMPARE(code.Command1.width(), 1455.0f);
-    QCOMPARE(code.Command1.height(), 375.0f);
+    QCOMPARE(code.okButton.left(), float(button.x()));
+    QCOMPARE(code.okButton.top(), float(button.y()));
+    QCOMPARE(code.codeText.width(), float(text.width()));
+    QCOMPARE(code.codeText.height(), float(text.height()));
+    QCOMPARE(code.codeText.left(), 0.0f);
+    QCOMPARE(code.codeText.top(), 0.0f);
+    QCOMPARE(code.okButton.width(), 1455.0f);
+    QCOMPARE(code.okButton.height(), 375.0f);
 }
 
 void CodeWindowTest::selectAllAndCopyPutsTheExactCharactersOnTheClipboard() {
-    Form1 form;
-    QVERIFY(showWithTicksByHand(form));
-    recordUpAndOpenArms(form, 5910);
-    toPbasic(form);
-    code_window::Form3& code = form.codeWindow.get();
+    MainWindow mainWindow;
+    QVERIFY(showWithTicksByHand(mainWindow));
+    recordUpAndOpenArms(mainWindow, 5910);
+    toPbasic(mainWindow);
+    code_window::CodeWindow& code = mainWindow.codeWindow.get();
     QVERIFY(QTest::qWaitForWindowExposed(tk::qtWindow(code.window())));
     QApplication::clipboard()->clear();
     QPlainTextEdit* box = textBox(code);
@@ -325,24 +325,24 @@ void CodeWindowTest::selectAllAndCopyPutsTheExactCharactersOnTheClipboard() {
     key(box, Qt::Key_A, Qt::ControlModifier);
     key(box, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text().toStdString(), upAndOpenText);
-    QCOMPARE(code.Text1.text(), upAndOpenText);
+    QCOMPARE(code.codeText.text(), upAndOpenText);
 }
 
 void CodeWindowTest::timedArmLineJustBeforeToPbasicIsNotCountedYet() {
-    Form1 form;
-    QVERIFY(showWithTicksByHand(form));
-    tickOnce(form);
-    click(tk::qtWidget(form.Command6));
-    click(tk::qtWidget(form.armDialog.get().Command1));
+    MainWindow mainWindow;
+    QVERIFY(showWithTicksByHand(mainWindow));
+    tickOnce(mainWindow);
+    click(tk::qtWidget(mainWindow.moveArmsButton));
+    click(tk::qtWidget(mainWindow.armDialog.get().okButton));
 
-    toPbasic(form);
-    code_window::Form3& code = form.codeWindow.get();
-    QCOMPARE(code.Text1.text(), pbasicText({"RghtProg Data CmdArmF, SpdFull, 127", "\t", "RghtMax  CON 0\t"},
+    toPbasic(mainWindow);
+    code_window::CodeWindow& code = mainWindow.codeWindow.get();
+    QCOMPARE(code.codeText.text(), pbasicText({"RghtProg Data CmdArmF, SpdFull, 127", "\t", "RghtMax  CON 0\t"},
                                            {"LeftProg Data CmdArmF, SpdFull, 127", "\t", "LeftMax  CON 0\t"}, "0"));
 
-    tickOnce(form);
-    toPbasic(form);
-    QCOMPARE(code.Text1.text(), pbasicText({"RghtProg Data CmdArmF, SpdFull, 127", "\t", "RghtMax  CON 1\t"},
+    tickOnce(mainWindow);
+    toPbasic(mainWindow);
+    QCOMPARE(code.codeText.text(), pbasicText({"RghtProg Data CmdArmF, SpdFull, 127", "\t", "RghtMax  CON 1\t"},
                                            {"LeftProg Data CmdArmF, SpdFull, 127", "\t", "LeftMax  CON 1\t"}, "1"));
 }
 

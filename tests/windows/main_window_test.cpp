@@ -1,7 +1,7 @@
-#include "main_window/form1.h"
-#include "form_support.h"
+#include "main_window/main_window.h"
+#include "window_support.h"
 #include "toolkit/application.h"
-#include "toolkit/qt_access.h"
+#include "toolkit/testing/qt_access.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,7 +16,7 @@
 #include <span>
 #include <string>
 
-using namespace form_support;
+using namespace window_support;
 
 namespace {
 
@@ -56,42 +56,42 @@ private slots:
 };
 
 void MainWindowTest::startStateBeforeAnyEvent() {
-    main_window::Form1 form;
+    main_window::MainWindow mainWindow;
     const auto start = main_window::startState(main_window::startPosition, 530, 430);
-    QCOMPARE(form.tx.text(), std::string(start.recordedText));
-    QCOMPARE(caption(form.Label2), std::string(start.armState));
-    QCOMPARE(caption(form.Label4), std::string(start.lastDrive));
-    QCOMPARE(form.Picture2.left(), 5580.0f);
-    QCOMPARE(form.Picture2.top(), 3410.0f);
-    QCOMPARE(form.Picture2.width(), 530.0f);
-    QCOMPARE(form.Picture2.height(), 430.0f);
-    QCOMPARE(form.lastX(), 5845.0f);
-    QCOMPARE(form.lastY(), 3625.0f);
-    QVERIFY(!form.lineAxis().has_value());
-    QVERIFY(form.functionCount().isEmpty());
-    QCOMPARE(form.functionCount().countText(), std::string());
-    QCOMPARE(form.Line1.x1(), 5880.0f);
-    QCOMPARE(form.Line1.y1(), 3600.0f);
-    QCOMPARE(form.Line1.x2(), 7080.0f);
-    QCOMPARE(form.Line1.y2(), 3600.0f);
-    QVERIFY(form.Picture1.persistentDrawing());
-    QCOMPARE(form.Picture1.penWidth(), 3);
-    QCOMPARE(form.Picture3.picture().bitmap(), form.Picture1.picture().bitmap());
-    QCOMPARE(form.Picture1.picture().pixelWidth(), 621);
-    QCOMPARE(form.Picture1.picture().pixelHeight(), 277);
-    QVERIFY(!form.codeWindow.exists());
-    QVERIFY(!form.armDialog.exists());
+    QCOMPARE(mainWindow.recordedText.text(), std::string(start.recordedText));
+    QCOMPARE(caption(mainWindow.armStateLabel), std::string(start.armState));
+    QCOMPARE(caption(mainWindow.lastDriveLabel), std::string());
+    QCOMPARE(mainWindow.robotMarker.left(), 5580.0f);
+    QCOMPARE(mainWindow.robotMarker.top(), 3410.0f);
+    QCOMPARE(mainWindow.robotMarker.width(), 530.0f);
+    QCOMPARE(mainWindow.robotMarker.height(), 430.0f);
+    QCOMPARE(mainWindow.lastX(), 5845.0f);
+    QCOMPARE(mainWindow.lastY(), 3625.0f);
+    QVERIFY(!mainWindow.lineAxis().has_value());
+    QVERIFY(mainWindow.functionCount().isEmpty());
+    QCOMPARE(mainWindow.functionCount().countText(), std::string());
+    QCOMPARE(mainWindow.guideLine.x1(), 5880.0f);
+    QCOMPARE(mainWindow.guideLine.y1(), 3600.0f);
+    QCOMPARE(mainWindow.guideLine.x2(), 7080.0f);
+    QCOMPARE(mainWindow.guideLine.y2(), 3600.0f);
+    QVERIFY(mainWindow.fieldMap.persistentDrawing());
+    QCOMPARE(mainWindow.fieldMap.penWidth(), 3);
+    QVERIFY(mainWindow.pristineMap() == mainWindow.fieldMap.picture());
+    QCOMPARE(mainWindow.fieldMap.picture().pixelWidth(), 621);
+    QCOMPARE(mainWindow.fieldMap.picture().pixelHeight(), 277);
+    QVERIFY(!mainWindow.codeWindow.exists());
+    QVERIFY(!mainWindow.armDialog.exists());
 
-    QTRY_VERIFY(!form.functionCount().isEmpty());  // the first tick
-    QVERIFY(form.functionCount().isDouble());
-    QCOMPARE(form.functionCount().countText(), std::string("0"));
-    QVERIFY(form.armDialog.exists());
-    QVERIFY(!form.armDialog.get().window().isVisible());
+    QTRY_VERIFY(!mainWindow.functionCount().isEmpty());  // the first tick
+    QVERIFY(mainWindow.functionCount().isDouble());
+    QCOMPARE(mainWindow.functionCount().countText(), std::string("0"));
+    QVERIFY(mainWindow.armDialog.exists());
+    QVERIFY(!mainWindow.armDialog.get().window().isVisible());
 }
 
 void MainWindowTest::windowAndControlsStandAtTheirPlaces() {
-    main_window::Form1 form;
-    QWidget* window = qtWindow(form.window());
+    main_window::MainWindow mainWindow;
+    QWidget* window = qtWindow(mainWindow.window());
     QVERIFY(showAndWait(window));
     QCOMPARE(window->windowTitle(), QString("Wayloom"));
     QCOMPARE(window->minimumSize(), window->maximumSize());  // a fixed border
@@ -99,62 +99,82 @@ void MainWindowTest::windowAndControlsStandAtTheirPlaces() {
     QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!window->windowIcon().isNull());
 
-    QWidget* inner = qtWidget(form.Picture1)->parentWidget();
+    QWidget* inner = qtWidget(mainWindow.fieldMap)->parentWidget();
     QCOMPARE(inner->size(), QSize(640, 349));
     QCOMPARE(inner->geometry().bottom(), window->height() - 1);  // below the menu bar
-    QCOMPARE(qtWidget(form.Picture1)->geometry(), QRect(8, 8, 625, 281));
-    QCOMPARE(qtWidget(form.Picture2)->geometry(), QRect(2 + 372, 2 + 227, 35, 29));
-    QCOMPARE(qtWidget(form.Command6)->geometry(), QRect(8, 304, 89, 41));
-    QVERIFY(qtWidget(form.tx)->isVisible());
-    QVERIFY(!inner->rect().intersects(qtWidget(form.tx)->geometry()));
-    QVERIFY(qtWidget(form.tx1)->isHidden());
-    QVERIFY(qtWidget(form.Picture3)->isHidden());
-    QCOMPARE(QApplication::focusWidget(), qtWidget(form.Picture1));
+    QCOMPARE(qtWidget(mainWindow.fieldMap)->geometry(), QRect(8, 8, 625, 281));
+    QCOMPARE(qtWidget(mainWindow.robotMarker)->geometry(), QRect(2 + 372, 2 + 227, 35, 29));
+    QCOMPARE(qtWidget(mainWindow.moveArmsButton)->geometry(), QRect(8, 304, 89, 41));
+    QVERIFY(qtWidget(mainWindow.recordedText)->isVisible());
+    QVERIFY(!inner->rect().intersects(qtWidget(mainWindow.recordedText)->geometry()));
+    QCOMPARE(QApplication::focusWidget(), qtWidget(mainWindow.fieldMap));
 
     // The marker shows the map's lower-right outline exactly where it stands.
-    const QImage map = qtPersistentImage(form.Picture1);
-    QCOMPARE(qtPersistentImage(form.Picture2), map.copy(372, 227, 35, 29));
+    const QImage map = qtPersistentImage(mainWindow.fieldMap);
+    QCOMPARE(qtPersistentImage(mainWindow.robotMarker), map.copy(372, 227, 35, 29));
 }
 
+// A control that a layout row makes: its Qt class (none for a picture area,
+// a plain widget that paints itself) and the widget it stands in (a window's
+// inner area, or a picture area).
+struct Built {
+    const tk::Control& control;
+    const char* qtClass;
+    QWidget* container;
+};
+
 // Each row of a layout table becomes a widget of its kind, at its place in
-// its container's inner area, shown or hidden.
-void checkBuiltFromRows(QWidget* window, std::span<const tk::ControlRow> rows) {
+// its container's inner area, shown or hidden; every row has its control.
+void checkBuiltFromRows(std::span<const tk::ControlRow> rows, std::initializer_list<Built> controls) {
+    QCOMPARE(controls.size(), rows.size());
     for (const tk::ControlRow& row : rows) {
         const QString name = QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
-        QWidget* widget = window->findChild<QWidget*>(name);
-        QVERIFY2(widget, qPrintable(name));
-        const int border = widget->parentWidget()->objectName() == "Picture1" ? 2 : 0;
+        const auto built = std::find_if(controls.begin(), controls.end(),
+                                        [&](const Built& b) { return qtWidget(b.control)->objectName() == name; });
+        QVERIFY2(built != controls.end(), qPrintable(name));
+        QWidget* widget = qtWidget(built->control);
+        const int border = built->container->objectName() == "fieldMap" ? 2 : 0;
         const QRect place(border + qRound(row.left / 15), border + qRound(row.top / 15), qRound(row.width / 15),
                           qRound(row.height / 15));
         QCOMPARE(widget->geometry(), place);
         QCOMPARE(widget->isHidden(), !row.shown);
-        const bool kindMatches = [&] {
-            switch (row.kind) {
-            case tk::ControlKind::PushButton: return qobject_cast<QPushButton*>(widget) != nullptr;
-            case tk::ControlKind::Label: return qobject_cast<QLabel*>(widget) != nullptr;
-            case tk::ControlKind::TextBox: return qobject_cast<QLineEdit*>(widget) != nullptr;
-            case tk::ControlKind::ComboBox: return qobject_cast<QComboBox*>(widget) != nullptr;
-            case tk::ControlKind::HScrollBar: return qobject_cast<QScrollBar*>(widget) != nullptr;
-            case tk::ControlKind::PictureArea: return widget->metaObject() == &QWidget::staticMetaObject;
-            }
-            return false;
-        }();
-        QVERIFY2(kindMatches, qPrintable(name));
-        const QString container = QString::fromUtf8(row.container.data(), qsizetype(row.container.size()));
-        const QString parent = widget->parentWidget()->objectName();  // a window's inner area, or a picture area
-        QVERIFY2(parent == container || parent == container + "Inner", qPrintable(name));
+        QVERIFY2(built->qtClass ? widget->inherits(built->qtClass)
+                                : widget->metaObject() == &QWidget::staticMetaObject,  // a picture area
+                 qPrintable(name));
+        QVERIFY2(widget->parentWidget() == built->container, qPrintable(name));
     }
 }
 
 void MainWindowTest::everyControlOfTheLayoutsIsBuiltFromItsRow() {
-    main_window::Form1 form;
-    checkBuiltFromRows(qtWindow(form.window()), main_window::form1Controls);
-    checkBuiltFromRows(qtWindow(form.armDialog.get().window()), arm_dialog::form4Controls);
+    main_window::MainWindow mainWindow;
+    QWidget* inner = qtWidget(mainWindow.fieldMap)->parentWidget();
+    QCOMPARE(inner->parentWidget(), qtWindow(mainWindow.window()));
+    checkBuiltFromRows(main_window::mainWindowControls,
+                       {{mainWindow.fieldMap, nullptr, inner},
+                        {mainWindow.robotMarker, nullptr, qtWidget(mainWindow.fieldMap)},
+                        {mainWindow.openArmsButton, "QPushButton", inner},
+                        {mainWindow.closeArmsButton, "QPushButton", inner},
+                        {mainWindow.armStateLabel, "QLabel", inner},
+                        {mainWindow.lastDriveTitle, "QLabel", inner},
+                        {mainWindow.lastDriveLabel, "QLabel", inner},
+                        {mainWindow.moveArmsButton, "QPushButton", inner},
+                        {mainWindow.recordedText, "QLineEdit", inner}});
+    arm_dialog::ArmDialog& dialog = mainWindow.armDialog.get();
+    QWidget* dialogInner = qtWidget(dialog.okButton)->parentWidget();
+    QCOMPARE(dialogInner->parentWidget(), qtWindow(dialog.window()));
+    checkBuiltFromRows(arm_dialog::armDialogControls,
+                       {{dialog.directionBox, "QComboBox", dialogInner},
+                        {dialog.timeBox, "QLineEdit", dialogInner},
+                        {dialog.timeBar, "QScrollBar", dialogInner},
+                        {dialog.timeCaption, "QLabel", dialogInner},
+                        {dialog.okButton, "QPushButton", dialogInner},
+                        {dialog.pendingCount, "QLineEdit", dialogInner},
+                        {dialog.cancelButton, "QPushButton", dialogInner}});
 }
 
 void MainWindowTest::menuHoldsFileWithNewAndCloseAndTheCommand() {
-    main_window::Form1 form;
-    QMenuBar* bar = qtMenuBar(form.window());
+    main_window::MainWindow mainWindow;
+    QMenuBar* bar = qtMenuBar(mainWindow.window());
     const QList<QAction*> top = bar->actions();
     QCOMPARE(top.size(), 2);
     QCOMPARE(top[0]->text(), QString("File"));
@@ -176,22 +196,22 @@ void MainWindowTest::pressBeforeAnyPointerMoveCommitsTheDesignLine() {
     // with no move before it. Bring the pointer to the place on another
     // window first, since a press anywhere else comes with a move to it.
     {
-        main_window::Form1 before;
+        main_window::MainWindow before;
         QVERIFY(showAndWait(qtWindow(before.window())));
-        moveTo(qtWidget(before.Picture1), mapPixel(1500, 1500));
+        moveTo(qtWidget(before.fieldMap), mapPixel(1500, 1500));
     }
-    main_window::Form1 fresh;
+    main_window::MainWindow fresh;
     QVERIFY(showAndWait(qtWindow(fresh.window())));
-    QWidget* freshMap = qtWidget(fresh.Picture1);
+    QWidget* freshMap = qtWidget(fresh.fieldMap);
     press(freshMap, mapPixel(1500, 1500));
     release(freshMap, mapPixel(1500, 1500));
 
     QVERIFY(!fresh.lineAxis().has_value());
-    QCOMPARE(fresh.tx.text(), std::string("RghtProg Data CmdFrwd, SpdFull, 85\r\n\t Data CmdLeft, SpdFull, 2\r\n\t"));
+    QCOMPARE(fresh.recordedText.text(), std::string("RghtProg Data CmdFrwd, SpdFull, 85\r\n\t Data CmdLeft, SpdFull, 2\r\n\t"));
     QCOMPARE(fresh.functionCount().countText(), std::string("2"));
-    QCOMPARE(caption(fresh.Label4), std::string("Left"));
-    QCOMPARE(fresh.Picture2.left(), 6815.0f);
-    QCOMPARE(fresh.Picture2.top(), 3385.0f);
+    QCOMPARE(caption(fresh.lastDriveLabel), std::string("Left"));
+    QCOMPARE(fresh.robotMarker.left(), 6815.0f);
+    QCOMPARE(fresh.robotMarker.top(), 3385.0f);
     QCOMPARE(fresh.lastX(), 7080.0f);
     QCOMPARE(fresh.lastY(), 3600.0f);
 }
@@ -218,27 +238,27 @@ void MainWindowTest::moveThenPressCommitsTheGuideLine() {
     QFETCH(QString, line);
     QFETCH(QString, word);
     QFETCH(QPointF, end);
-    main_window::Form1 form;
-    QWidget* map = qtWidget(form.Picture1);
-    QVERIFY(showAndWait(qtWindow(form.window())));
-    const QImage pristine = qtPersistentImage(form.Picture1);
+    main_window::MainWindow mainWindow;
+    QWidget* map = qtWidget(mainWindow.fieldMap);
+    QVERIFY(showAndWait(qtWindow(mainWindow.window())));
+    const QImage pristine = qtPersistentImage(mainWindow.fieldMap);
 
     moveTo(map, mapPixel(float(pointer.x()), float(pointer.y())));
-    QCOMPARE(form.Line1.x1(), 5845.0f);
-    QCOMPARE(form.Line1.y1(), 3625.0f);
-    QCOMPARE(form.Line1.x2(), float(end.x()));
-    QCOMPARE(form.Line1.y2(), float(end.y()));
+    QCOMPARE(mainWindow.guideLine.x1(), 5845.0f);
+    QCOMPARE(mainWindow.guideLine.y1(), 3625.0f);
+    QCOMPARE(mainWindow.guideLine.x2(), float(end.x()));
+    QCOMPARE(mainWindow.guideLine.y2(), float(end.y()));
     click(map, mapPixel(float(pointer.x()), float(pointer.y())));
 
-    QCOMPARE(form.tx.text(), "RghtProg" + line.toStdString());
-    QCOMPARE(caption(form.Label4), word.toStdString());
-    QCOMPARE(form.Picture2.left(), float(end.x()) - 265);
-    QCOMPARE(form.Picture2.top(), float(end.y()) - 215);
-    QCOMPARE(form.lastX(), float(end.x()));
-    QCOMPARE(form.lastY(), float(end.y()));
+    QCOMPARE(mainWindow.recordedText.text(), "RghtProg" + line.toStdString());
+    QCOMPARE(caption(mainWindow.lastDriveLabel), word.toStdString());
+    QCOMPARE(mainWindow.robotMarker.left(), float(end.x()) - 265);
+    QCOMPARE(mainWindow.robotMarker.top(), float(end.y()) - 215);
+    QCOMPARE(mainWindow.lastX(), float(end.x()));
+    QCOMPARE(mainWindow.lastY(), float(end.y()));
 
     // The segment stands in the map's image, three pixels wide.
-    const Drawn drawn{pristine, qtPersistentImage(form.Picture1)};
+    const Drawn drawn{pristine, qtPersistentImage(mainWindow.fieldMap)};
     const QPointF a = QPointF(5845, 3625) / 15;
     const QPointF b = end / 15;
     const QPointF middle = (a + b) / 2;
@@ -250,14 +270,14 @@ void MainWindowTest::moveThenPressCommitsTheGuideLine() {
 }
 
 void MainWindowTest::guideLineAloneDrawsNothing() {
-    main_window::Form1 form;
-    QWidget* map = qtWidget(form.Picture1);
-    QVERIFY(showAndWait(qtWindow(form.window())));
-    const QImage pristine = qtPersistentImage(form.Picture1);
+    main_window::MainWindow mainWindow;
+    QWidget* map = qtWidget(mainWindow.fieldMap);
+    QVERIFY(showAndWait(qtWindow(mainWindow.window())));
+    const QImage pristine = qtPersistentImage(mainWindow.fieldMap);
     moveTo(map, mapPixel(7500, 3600));
     moveTo(map, mapPixel(5850, 600));
-    QCOMPARE(form.lineAxis(), std::optional<int>(0));
-    QCOMPARE(qtPersistentImage(form.Picture1), pristine);
+    QCOMPARE(mainWindow.lineAxis(), std::optional<int>(0));
+    QCOMPARE(qtPersistentImage(mainWindow.fieldMap), pristine);
     QTest::qWait(20);
     // ...but the guide line is on the screen, above the map and beneath the marker.
     const QImage screen = map->grab().toImage();
@@ -266,24 +286,24 @@ void MainWindowTest::guideLineAloneDrawsNothing() {
 }
 
 void MainWindowTest::secondPressWithoutMoveRecordsNothing() {
-    main_window::Form1 form;
-    QWidget* map = qtWidget(form.Picture1);
-    QVERIFY(showAndWait(qtWindow(form.window())));
+    main_window::MainWindow mainWindow;
+    QWidget* map = qtWidget(mainWindow.fieldMap);
+    QVERIFY(showAndWait(qtWindow(mainWindow.window())));
     // Farther up than across: the segment runs up from the centre, and the
     // marker centred on its end stays clear of the pointer.
     moveTo(map, mapPixel(6255, 2625));
     click(map, mapPixel(6255, 2625));
     const std::string recorded = "RghtProg Data CmdLeft, SpdFull, 69\r\n\t";  // 1000 twips: 69.1
-    QCOMPARE(form.tx.text(), recorded);
-    const QImage once = qtPersistentImage(form.Picture1);
+    QCOMPARE(mainWindow.recordedText.text(), recorded);
+    const QImage once = qtPersistentImage(mainWindow.fieldMap);
 
     click(map, mapPixel(6255, 2625));
-    QCOMPARE(form.tx.text(), recorded);
-    QCOMPARE(form.functionCount().countText(), std::string("1"));
-    QCOMPARE(qtPersistentImage(form.Picture1), once);
-    QCOMPARE(caption(form.Label4), std::string("Left"));
-    QCOMPARE(form.Picture2.left(), 5580.0f);
-    QCOMPARE(form.Picture2.top(), 2410.0f);
+    QCOMPARE(mainWindow.recordedText.text(), recorded);
+    QCOMPARE(mainWindow.functionCount().countText(), std::string("1"));
+    QCOMPARE(qtPersistentImage(mainWindow.fieldMap), once);
+    QCOMPARE(caption(mainWindow.lastDriveLabel), std::string("Left"));
+    QCOMPARE(mainWindow.robotMarker.left(), 5580.0f);
+    QCOMPARE(mainWindow.robotMarker.top(), 2410.0f);
 }
 
 void MainWindowTest::onlyTheLeftButtonCommits_data() {
@@ -294,67 +314,67 @@ void MainWindowTest::onlyTheLeftButtonCommits_data() {
 
 void MainWindowTest::onlyTheLeftButtonCommits() {
     QFETCH(Qt::MouseButton, button);
-    main_window::Form1 form;
-    QWidget* map = qtWidget(form.Picture1);
-    QVERIFY(showAndWait(qtWindow(form.window())));
-    const QImage pristine = qtPersistentImage(form.Picture1);
+    main_window::MainWindow mainWindow;
+    QWidget* map = qtWidget(mainWindow.fieldMap);
+    QVERIFY(showAndWait(qtWindow(mainWindow.window())));
+    const QImage pristine = qtPersistentImage(mainWindow.fieldMap);
     moveTo(map, mapPixel(1995, 3600));
     click(map, mapPixel(1995, 3600), button);
-    QCOMPARE(form.tx.text(), std::string("RghtProg"));
-    QCOMPARE(qtPersistentImage(form.Picture1), pristine);
-    QCOMPARE(form.Picture2.left(), 5580.0f);
-    QCOMPARE(form.lastX(), 5845.0f);
-    QCOMPARE(caption(form.Label4), std::string());
+    QCOMPARE(mainWindow.recordedText.text(), std::string("RghtProg"));
+    QCOMPARE(qtPersistentImage(mainWindow.fieldMap), pristine);
+    QCOMPARE(mainWindow.robotMarker.left(), 5580.0f);
+    QCOMPARE(mainWindow.lastX(), 5845.0f);
+    QCOMPARE(caption(mainWindow.lastDriveLabel), std::string());
 }
 
 void MainWindowTest::pointerOverTheMarkerChangesNothing() {
-    main_window::Form1 form;
-    QWidget* marker = qtWidget(form.Picture2);
-    QVERIFY(showAndWait(qtWindow(form.window())));
-    const QImage pristine = qtPersistentImage(form.Picture1);
+    main_window::MainWindow mainWindow;
+    QWidget* marker = qtWidget(mainWindow.robotMarker);
+    QVERIFY(showAndWait(qtWindow(mainWindow.window())));
+    const QImage pristine = qtPersistentImage(mainWindow.fieldMap);
     moveTo(marker, {5, 5});
     moveTo(marker, {30, 20});
     click(marker, {30, 20});
-    QVERIFY(!form.lineAxis().has_value());
-    QCOMPARE(form.Line1.x2(), 7080.0f);
-    QCOMPARE(form.tx.text(), std::string("RghtProg"));
-    QCOMPARE(qtPersistentImage(form.Picture1), pristine);
-    QCOMPARE(form.Picture2.left(), 5580.0f);
+    QVERIFY(!mainWindow.lineAxis().has_value());
+    QCOMPARE(mainWindow.guideLine.x2(), 7080.0f);
+    QCOMPARE(mainWindow.recordedText.text(), std::string("RghtProg"));
+    QCOMPARE(qtPersistentImage(mainWindow.fieldMap), pristine);
+    QCOMPARE(mainWindow.robotMarker.left(), 5580.0f);
 }
 
 void MainWindowTest::dragHeldFromTheMapSteersOverTheMarkerAndOutside() {
-    main_window::Form1 form;
-    QWidget* map = qtWidget(form.Picture1);
-    QVERIFY(showAndWait(qtWindow(form.window())));
+    main_window::MainWindow mainWindow;
+    QWidget* map = qtWidget(mainWindow.fieldMap);
+    QVERIFY(showAndWait(qtWindow(mainWindow.window())));
     moveTo(map, mapPixel(5835, 1995));
     press(map, mapPixel(5835, 1995), Qt::RightButton);  // commits nothing, but holds the map
 
-    moveTo(map, qtWidget(form.Picture2)->geometry().topLeft() + QPoint(33, 14));  // over the marker
-    QCOMPARE(form.Line1.x2(), float((374 + 33 - 2) * 15));
-    QCOMPARE(form.lineAxis(), std::optional<int>(1));
+    moveTo(map, qtWidget(mainWindow.robotMarker)->geometry().topLeft() + QPoint(33, 14));  // over the marker
+    QCOMPARE(mainWindow.guideLine.x2(), float((374 + 33 - 2) * 15));
+    QCOMPARE(mainWindow.lineAxis(), std::optional<int>(1));
 
     moveTo(map, {-40, mapPixel(0, 3615).y()});  // left of the map
-    QCOMPARE(form.Line1.x2(), -42.0f * 15);
-    QCOMPARE(form.Line1.y2(), 3625.0f);
+    QCOMPARE(mainWindow.guideLine.x2(), -42.0f * 15);
+    QCOMPARE(mainWindow.guideLine.y2(), 3625.0f);
 
     // A left press there still reaches the map and commits that end.
     press(map, {-40, mapPixel(0, 3615).y()}, Qt::LeftButton);
     release(map, {-40, mapPixel(0, 3615).y()}, Qt::LeftButton);
     release(map, {-40, mapPixel(0, 3615).y()}, Qt::RightButton);
     // 5845 + 630 = 6475 twips backward: 447.6 units, two lines of 223.8.
-    QCOMPARE(form.tx.text(),
+    QCOMPARE(mainWindow.recordedText.text(),
              std::string("RghtProg Data CmdBack, SpdFull, 224\r\n\t Data CmdBack, SpdFull, 224\r\n\t"));
-    QCOMPARE(form.lastX(), -630.0f);
+    QCOMPARE(mainWindow.lastX(), -630.0f);
 }
 
 void MainWindowTest::tabReachesTheRecordedTextAndTypingLandsInIt() {
-    main_window::Form1 form;
-    QVERIFY(showAndWait(qtWindow(form.window())));
-    QWidget* map = qtWidget(form.Picture1);
+    main_window::MainWindow mainWindow;
+    QVERIFY(showAndWait(qtWindow(mainWindow.window())));
+    QWidget* map = qtWidget(mainWindow.fieldMap);
     for (int i = 0; i < 5; ++i) key(map, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), qtWidget(form.tx));
+    QCOMPARE(QApplication::focusWidget(), qtWidget(mainWindow.recordedText));
     type(map, "L1 x");
-    QCOMPARE(form.tx.text(), std::string("RghtProgL1 x"));
+    QCOMPARE(mainWindow.recordedText.text(), std::string("RghtProgL1 x"));
     key(map, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), map);  // and round again
 }

@@ -1,7 +1,7 @@
-#include "main_window/form1.h"
-#include "form_support.h"
+#include "main_window/main_window.h"
+#include "window_support.h"
 #include "toolkit/application.h"
-#include "toolkit/qt_access.h"
+#include "toolkit/testing/qt_access.h"
 
 #include <QApplication>
 #include <QImage>
@@ -15,16 +15,16 @@
 #include <optional>
 #include <string>
 
-using namespace form_support;
+using namespace window_support;
 
 namespace {
 
-bool pickNew(Form1& form) { return pickFromFile(form, "New"); }
+bool pickNew(MainWindow& mainWindow) { return pickFromFile(mainWindow, "New"); }
 
 // New with the keys alone, Alt to the menu bar, so the pointer stays where it is.
-bool pickNewByKeys(Form1& form) {
-    QWidget* inWindow = tk::qtWidget(form.Picture1);
-    QMenu* file = tk::qtMenuAction(form.window(), "File")->menu();
+bool pickNewByKeys(MainWindow& mainWindow) {
+    QWidget* inWindow = tk::qtWidget(mainWindow.fieldMap);
+    QMenu* file = tk::qtMenuAction(mainWindow.window(), "File")->menu();
     key(inWindow, Qt::Key_Alt);
     key(inWindow, Qt::Key_Down);
     if (!file->isVisible()) return false;
@@ -35,7 +35,7 @@ bool pickNewByKeys(Form1& form) {
 
 // Everything New sets or leaves, as the windows show it.
 struct State {
-    std::string tx;
+    std::string recordedText;
     std::string count;
     bool countWhole;
     QImage map;
@@ -49,19 +49,19 @@ struct State {
     bool operator==(const State&) const = default;
 };
 
-State stateOf(Form1& form) {
-    code_window::Form3* code = form.codeWindow.ifExists();
-    return {form.tx.text(),
-            form.functionCount().countText(),
-            form.functionCount().isWhole(),
-            tk::qtPersistentImage(form.Picture1),
-            {form.Picture2.left(), form.Picture2.top(), form.lastX(), form.lastY()},
-            {form.Line1.x1(), form.Line1.y1(), form.Line1.x2(), form.Line1.y2()},
-            form.lineAxis(),
-            form.Label2.caption(),
-            form.Label4.caption(),
+State stateOf(MainWindow& mainWindow) {
+    code_window::CodeWindow* code = mainWindow.codeWindow.ifExists();
+    return {mainWindow.recordedText.text(),
+            mainWindow.functionCount().countText(),
+            mainWindow.functionCount().isWhole(),
+            tk::qtPersistentImage(mainWindow.fieldMap),
+            {mainWindow.robotMarker.left(), mainWindow.robotMarker.top(), mainWindow.lastX(), mainWindow.lastY()},
+            {mainWindow.guideLine.x1(), mainWindow.guideLine.y1(), mainWindow.guideLine.x2(), mainWindow.guideLine.y2()},
+            mainWindow.lineAxis(),
+            mainWindow.armStateLabel.caption(),
+            mainWindow.lastDriveLabel.caption(),
             code && code->window().isVisible(),
-            code ? code->Text1.text() : std::string("(none)")};
+            code ? code->codeText.text() : std::string("(none)")};
 }
 
 }  // namespace
@@ -86,40 +86,40 @@ private slots:
 };
 
 void NewAndExitTest::newRightAfterStartUp() {
-    Form1 form;
-    QVERIFY(showWithTicksByHand(form));
-    QVERIFY(form.functionCount().isEmpty());
-    QVERIFY(pickNew(form));
+    MainWindow mainWindow;
+    QVERIFY(showWithTicksByHand(mainWindow));
+    QVERIFY(mainWindow.functionCount().isEmpty());
+    QVERIFY(pickNew(mainWindow));
 
-    QVERIFY(form.functionCount().isWhole());
-    QCOMPARE(form.functionCount().countText(), std::string("0"));
-    QCOMPARE(form.tx.text(), std::string("RghtProg"));
-    QCOMPARE(form.Picture2.left(), 5580.0f);
-    QCOMPARE(form.Picture2.top(), 3410.0f);
+    QVERIFY(mainWindow.functionCount().isWhole());
+    QCOMPARE(mainWindow.functionCount().countText(), std::string("0"));
+    QCOMPARE(mainWindow.recordedText.text(), std::string("RghtProg"));
+    QCOMPARE(mainWindow.robotMarker.left(), 5580.0f);
+    QCOMPARE(mainWindow.robotMarker.top(), 3410.0f);
 
-    QVERIFY(form.codeWindow.exists());
-    code_window::Form3& code = form.codeWindow.get();
+    QVERIFY(mainWindow.codeWindow.exists());
+    code_window::CodeWindow& code = mainWindow.codeWindow.get();
     QVERIFY(!code.window().isVisible());
-    QCOMPARE(code.Text1.text(), std::string());
+    QCOMPARE(code.codeText.text(), std::string());
     QCOMPARE(code.window().width(), 9045.0f);
     QCOMPARE(code.window().height(), 6330.0f);
-    QCOMPARE(code.Command1.left(), 3795.0f);  // laid out, not at the design 3600
-    QCOMPARE(code.Command1.top(), 5450.0f);
-    QCOMPARE(code.Text1.width(), 8915.0f);
-    QCOMPARE(code.Text1.height(), 5450.0f);
+    QCOMPARE(code.okButton.left(), 3795.0f);  // laid out, not at the design 3600
+    QCOMPARE(code.okButton.top(), 5450.0f);
+    QCOMPARE(code.codeText.width(), 8915.0f);
+    QCOMPARE(code.codeText.height(), 5450.0f);
 
-    QVERIFY(!form.armDialog.exists());  // New does not create it
+    QVERIFY(!mainWindow.armDialog.exists());  // New does not create it
 }
 
 void NewAndExitTest::toPbasicRightAfterNewWritesBothProgramsWithZero() {
-    Form1 form;
-    QVERIFY(showWithTicksByHand(form));
-    commitAt(form, 5850, 600);
-    click(tk::qtWidget(form.Command4));
-    QVERIFY(pickNew(form));
-    toPbasic(form);
+    MainWindow mainWindow;
+    QVERIFY(showWithTicksByHand(mainWindow));
+    commitAt(mainWindow, 5850, 600);
+    click(tk::qtWidget(mainWindow.openArmsButton));
+    QVERIFY(pickNew(mainWindow));
+    toPbasic(mainWindow);
 
-    code_window::Form3& code = form.codeWindow.get();
+    code_window::CodeWindow& code = mainWindow.codeWindow.get();
     QVERIFY(code.window().isVisible());
     const std::string expected = joinLines({
         "'=====================Autonomous Mode======================",
@@ -136,37 +136,37 @@ void NewAndExitTest::toPbasicRightAfterNewWritesBothProgramsWithZero() {
         "",
         "'==========================================================",
     });
-    QCOMPARE(code.Text1.text(), expected);
-    QCOMPARE(form.tx1.text(), std::string("LeftProg\r\nLeftMax  CON 0\t"));
+    QCOMPARE(code.codeText.text(), expected);
+    QCOMPARE(mainWindow.mirrorBuffer(), std::string("LeftProg\r\nLeftMax  CON 0\t"));
 }
 
 void NewAndExitTest::newAfterADrawnPathRestoresMapMarkerTextAndCount() {
-    Form1 form;
-    const QImage pristine = tk::qtPersistentImage(form.Picture1);
-    QVERIFY(showWithTicksByHand(form));
-    commitAt(form, 5850, 1515);  // up to (5845, 1515)
-    commitAt(form, 8505, 1530);  // then right to (8505, 1515)
-    click(tk::qtWidget(form.Command4));
-    QVERIFY(tk::qtPersistentImage(form.Picture1) != pristine);
-    const State before = stateOf(form);
+    MainWindow mainWindow;
+    const QImage pristine = tk::qtPersistentImage(mainWindow.fieldMap);
+    QVERIFY(showWithTicksByHand(mainWindow));
+    commitAt(mainWindow, 5850, 1515);  // up to (5845, 1515)
+    commitAt(mainWindow, 8505, 1530);  // then right to (8505, 1515)
+    click(tk::qtWidget(mainWindow.openArmsButton));
+    QVERIFY(tk::qtPersistentImage(mainWindow.fieldMap) != pristine);
+    const State before = stateOf(mainWindow);
     QCOMPARE(before.lastDrive, std::string("Forward"));
     QCOMPARE(before.count, std::string("3"));  // 146 units up, 184 across, and the arm line
 
-    QVERIFY(pickNew(form));
+    QVERIFY(pickNew(mainWindow));
 
-    QCOMPARE(tk::qtPersistentImage(form.Picture1), pristine);
-    QVERIFY(form.Picture1.persistentDrawing());
-    QCOMPARE(form.Picture1.penWidth(), 3);
-    QCOMPARE(form.Picture2.left(), 5580.0f);
-    QCOMPARE(form.Picture2.top(), 3410.0f);
-    QCOMPARE(tk::qtWidget(form.Picture2)->pos(), QPoint(2 + 372, 2 + 227));
-    QCOMPARE(form.tx.text(), std::string("RghtProg"));
-    QCOMPARE(form.functionCount().countText(), std::string("0"));
-    QVERIFY(form.functionCount().isWhole());
+    QCOMPARE(tk::qtPersistentImage(mainWindow.fieldMap), pristine);
+    QVERIFY(mainWindow.fieldMap.persistentDrawing());
+    QCOMPARE(mainWindow.fieldMap.penWidth(), 3);
+    QCOMPARE(mainWindow.robotMarker.left(), 5580.0f);
+    QCOMPARE(mainWindow.robotMarker.top(), 3410.0f);
+    QCOMPARE(tk::qtWidget(mainWindow.robotMarker)->pos(), QPoint(2 + 372, 2 + 227));
+    QCOMPARE(mainWindow.recordedText.text(), std::string("RghtProg"));
+    QCOMPARE(mainWindow.functionCount().countText(), std::string("0"));
+    QVERIFY(mainWindow.functionCount().isWhole());
     // Left as they were: the centre, the guide line and both labels.
-    QCOMPARE(form.lastX(), 8505.0f);
-    QCOMPARE(form.lastY(), 1515.0f);
-    const State after = stateOf(form);
+    QCOMPARE(mainWindow.lastX(), 8505.0f);
+    QCOMPARE(mainWindow.lastY(), 1515.0f);
+    const State after = stateOf(mainWindow);
     QCOMPARE(after.guideLine, before.guideLine);
     QCOMPARE(after.lineAxis, before.lineAxis);
     QCOMPARE(after.armState, std::string("Arms are open"));
@@ -184,151 +184,151 @@ void NewAndExitTest::newEmptiesTheCodeWindowWhereverItStands_data() {
 void NewAndExitTest::newEmptiesTheCodeWindowWhereverItStands() {
     QFETCH(QString, before);
     QFETCH(bool, shownAfter);
-    Form1 form;
-    QVERIFY(showWithTicksByHand(form));
-    click(tk::qtWidget(form.Command5));
-    toPbasic(form);
-    code_window::Form3* code = &form.codeWindow.get();
+    MainWindow mainWindow;
+    QVERIFY(showWithTicksByHand(mainWindow));
+    click(tk::qtWidget(mainWindow.closeArmsButton));
+    toPbasic(mainWindow);
+    code_window::CodeWindow* code = &mainWindow.codeWindow.get();
     QVERIFY(code->window().isVisible());
-    QPlainTextEdit* box = static_cast<QPlainTextEdit*>(tk::qtWidget(code->Text1));
+    QPlainTextEdit* box = static_cast<QPlainTextEdit*>(tk::qtWidget(code->codeText));
     click(box->viewport(), {40, 20});
     type(box, "edit");
-    QVERIFY(code->Text1.text().find("edit") != std::string::npos);
+    QVERIFY(code->codeText.text().find("edit") != std::string::npos);
     code->window().setWidth(12000);
     code->window().setLeft(300);
 
     if (before == "hidden") {
-        click(tk::qtWidget(code->Command1));
+        click(tk::qtWidget(code->okButton));
         QVERIFY(!code->window().isVisible());
     } else if (before == "closed") {
         QPointer<QWidget> closed = tk::qtWindow(code->window());
         QVERIFY(closed->close());
         QTRY_VERIFY(closed.isNull());
-        QVERIFY(!form.codeWindow.exists());
+        QVERIFY(!mainWindow.codeWindow.exists());
     }
-    QVERIFY(pickNew(form));
+    QVERIFY(pickNew(mainWindow));
 
-    QVERIFY(form.codeWindow.exists());
-    code = &form.codeWindow.get();
+    QVERIFY(mainWindow.codeWindow.exists());
+    code = &mainWindow.codeWindow.get();
     QCOMPARE(code->window().isVisible(), shownAfter);
-    QCOMPARE(code->Text1.text(), std::string());
+    QCOMPARE(code->codeText.text(), std::string());
     if (before == "closed") {
         QCOMPARE(code->window().width(), 9045.0f);
         QCOMPARE(code->window().height(), 6330.0f);
-        QCOMPARE(code->Command1.left(), 3795.0f);
+        QCOMPARE(code->okButton.left(), 3795.0f);
         QVERIFY(centredOnScreen(code->window()));
     } else {
         QCOMPARE(code->window().width(), 12000.0f);
         QCOMPARE(code->window().left(), 300.0f);
     }
-    toPbasic(form);  // and the next "to PBASIC" shows that window
-    QCOMPARE(&form.codeWindow.get(), code);
+    toPbasic(mainWindow);  // and the next "to PBASIC" shows that window
+    QCOMPARE(&mainWindow.codeWindow.get(), code);
     QVERIFY(code->window().isVisible());
-    QVERIFY(code->Text1.text().find("RghtProg\r\nRghtMax  CON 0\t") != std::string::npos);
+    QVERIFY(code->codeText.text().find("RghtProg\r\nRghtMax  CON 0\t") != std::string::npos);
 }
 
 void NewAndExitTest::newLeavesTheShownArmDialogAndItsChoices() {
-    Form1 form;
-    QVERIFY(showWithTicksByHand(form));
-    click(tk::qtWidget(form.Command6));
-    arm_dialog::Form4& dialog = form.armDialog.get();
+    MainWindow mainWindow;
+    QVERIFY(showWithTicksByHand(mainWindow));
+    click(tk::qtWidget(mainWindow.moveArmsButton));
+    arm_dialog::ArmDialog& dialog = mainWindow.armDialog.get();
     QVERIFY(dialog.window().isVisible());
     // With the keys: the direction box has the focus, two Tabs on stands the scroll bar.
-    QWidget* inDialog = tk::qtWidget(dialog.Combo1);
+    QWidget* inDialog = tk::qtWidget(dialog.directionBox);
     key(inDialog, Qt::Key_A, Qt::ControlModifier);
     type(inDialog, "Backward");
     key(inDialog, Qt::Key_Tab);
     key(inDialog, Qt::Key_Tab);
     for (int step = 0; step < 3; ++step) key(inDialog, Qt::Key_PageDown);
-    QCOMPARE(dialog.Combo1.text(), std::string("Backward"));
-    QCOMPARE(dialog.Text1.text(), std::string("130"));
+    QCOMPARE(dialog.directionBox.text(), std::string("Backward"));
+    QCOMPARE(dialog.timeBox.text(), std::string("130"));
 
-    QVERIFY(pickNew(form));
+    QVERIFY(pickNew(mainWindow));
 
     QVERIFY(dialog.window().isVisible());
-    QCOMPARE(dialog.Combo1.text(), std::string("Backward"));
-    QCOMPARE(dialog.HScroll1.value(), 130);
-    QCOMPARE(dialog.Text1.text(), std::string("130"));
-    QCOMPARE(dialog.Text2.text(), std::string("0"));
+    QCOMPARE(dialog.directionBox.text(), std::string("Backward"));
+    QCOMPARE(dialog.timeBar.value(), 130);
+    QCOMPARE(dialog.timeBox.text(), std::string("130"));
+    QCOMPARE(dialog.pendingCount.text(), std::string("0"));
 }
 
 void NewAndExitTest::firstMoveAfterNewStartsAtTheStartPosition() {
-    Form1 form;
-    QVERIFY(showWithTicksByHand(form));
-    commitAt(form, 5850, 1545);  // the marker now stands around (5845, 1545)
-    QVERIFY(pickNew(form));
-    QCOMPARE(form.lastY(), 1545.0f);
+    MainWindow mainWindow;
+    QVERIFY(showWithTicksByHand(mainWindow));
+    commitAt(mainWindow, 5850, 1545);  // the marker now stands around (5845, 1545)
+    QVERIFY(pickNew(mainWindow));
+    QCOMPARE(mainWindow.lastY(), 1545.0f);
 
-    moveOverMap(form, 1995, 3630);
-    QCOMPARE(form.Line1.x1(), 5845.0f);
-    QCOMPARE(form.Line1.y1(), 3625.0f);
-    QCOMPARE(form.Line1.x2(), 1995.0f);
-    QCOMPARE(form.Line1.y2(), 3625.0f);
-    QCOMPARE(form.lastX(), 5845.0f);
-    QCOMPARE(form.lastY(), 3625.0f);
+    moveOverMap(mainWindow, 1995, 3630);
+    QCOMPARE(mainWindow.guideLine.x1(), 5845.0f);
+    QCOMPARE(mainWindow.guideLine.y1(), 3625.0f);
+    QCOMPARE(mainWindow.guideLine.x2(), 1995.0f);
+    QCOMPARE(mainWindow.guideLine.y2(), 3625.0f);
+    QCOMPARE(mainWindow.lastX(), 5845.0f);
+    QCOMPARE(mainWindow.lastY(), 3625.0f);
 }
 
 void NewAndExitTest::pressAfterNewWithoutMoveCommitsTheGuideLineFromBefore() {
-    Form1 form;
-    const QImage pristine = tk::qtPersistentImage(form.Picture1);
-    QVERIFY(showWithTicksByHand(form));
-    commitAt(form, 5850, 1560);     // up to (5845, 1560)
-    moveOverMap(form, 8010, 1575);  // guide line (5845, 1560) to (8010, 1560)
-    QVERIFY(pickNewByKeys(form));
-    QCOMPARE(tk::qtPersistentImage(form.Picture1), pristine);
+    MainWindow mainWindow;
+    const QImage pristine = tk::qtPersistentImage(mainWindow.fieldMap);
+    QVERIFY(showWithTicksByHand(mainWindow));
+    commitAt(mainWindow, 5850, 1560);     // up to (5845, 1560)
+    moveOverMap(mainWindow, 8010, 1575);  // guide line (5845, 1560) to (8010, 1560)
+    QVERIFY(pickNewByKeys(mainWindow));
+    QCOMPARE(tk::qtPersistentImage(mainWindow.fieldMap), pristine);
 
     // Where the pointer still is, so that no move comes first.
-    click(tk::qtWidget(form.Picture1), mapPixel(8010, 1575));
+    click(tk::qtWidget(mainWindow.fieldMap), mapPixel(8010, 1575));
 
     // 2165 twips forward from the centre stored before New: 149.6 units.
-    QCOMPARE(form.tx.text(), std::string("RghtProg Data CmdFrwd, SpdFull, 150\r\n\t"));
-    QCOMPARE(form.functionCount().countText(), std::string("1"));
-    QCOMPARE(form.Label4.caption(), std::string("Forward"));
-    QCOMPARE(form.Picture2.left(), 8010.0f - 265);
-    QCOMPARE(form.Picture2.top(), 1560.0f - 215);
-    QCOMPARE(form.lastX(), 8010.0f);
-    QCOMPARE(form.lastY(), 1560.0f);
+    QCOMPARE(mainWindow.recordedText.text(), std::string("RghtProg Data CmdFrwd, SpdFull, 150\r\n\t"));
+    QCOMPARE(mainWindow.functionCount().countText(), std::string("1"));
+    QCOMPARE(mainWindow.lastDriveLabel.caption(), std::string("Forward"));
+    QCOMPARE(mainWindow.robotMarker.left(), 8010.0f - 265);
+    QCOMPARE(mainWindow.robotMarker.top(), 1560.0f - 215);
+    QCOMPARE(mainWindow.lastX(), 8010.0f);
+    QCOMPARE(mainWindow.lastY(), 1560.0f);
     // Only that segment stands on the fresh map.
-    const QImage drawn = tk::qtPersistentImage(form.Picture1);
+    const QImage drawn = tk::qtPersistentImage(mainWindow.fieldMap);
     QVERIFY(drawn.pixel(7000 / 15, 1560 / 15) != pristine.pixel(7000 / 15, 1560 / 15));
     QCOMPARE(drawn.pixel(5845 / 15, 2500 / 15), pristine.pixel(5845 / 15, 2500 / 15));
 }
 
 void NewAndExitTest::newTwiceEqualsNewOnce() {
-    Form1 form;
-    QVERIFY(showWithTicksByHand(form));
-    commitAt(form, 3000, 3645);
-    click(tk::qtWidget(form.Command4));
-    toPbasic(form);
-    QVERIFY(pickNew(form));
-    const State once = stateOf(form);
-    QVERIFY(pickNew(form));
-    QVERIFY(stateOf(form) == once);
-    QCOMPARE(once.tx, std::string("RghtProg"));
+    MainWindow mainWindow;
+    QVERIFY(showWithTicksByHand(mainWindow));
+    commitAt(mainWindow, 3000, 3645);
+    click(tk::qtWidget(mainWindow.openArmsButton));
+    toPbasic(mainWindow);
+    QVERIFY(pickNew(mainWindow));
+    const State once = stateOf(mainWindow);
+    QVERIFY(pickNew(mainWindow));
+    QVERIFY(stateOf(mainWindow) == once);
+    QCOMPARE(once.recordedText, std::string("RghtProg"));
     QCOMPARE(once.codeText, std::string());
     QVERIFY(once.codeWindowShown);
 }
 
 void NewAndExitTest::armLineConfirmedJustBeforeNewIsAddedToTheFreshZero() {
-    Form1 form;
-    QVERIFY(showWithTicksByHand(form));
-    click(tk::qtWidget(form.Command4));
-    tickOnce(form);
-    click(tk::qtWidget(form.Command6));
-    arm_dialog::Form4& dialog = form.armDialog.get();
-    click(tk::qtWidget(dialog.Command1));
-    QCOMPARE(dialog.Text2.text(), std::string("1"));
-    QCOMPARE(form.functionCount().countText(), std::string("1"));
+    MainWindow mainWindow;
+    QVERIFY(showWithTicksByHand(mainWindow));
+    click(tk::qtWidget(mainWindow.openArmsButton));
+    tickOnce(mainWindow);
+    click(tk::qtWidget(mainWindow.moveArmsButton));
+    arm_dialog::ArmDialog& dialog = mainWindow.armDialog.get();
+    click(tk::qtWidget(dialog.okButton));
+    QCOMPARE(dialog.pendingCount.text(), std::string("1"));
+    QCOMPARE(mainWindow.functionCount().countText(), std::string("1"));
 
-    QVERIFY(pickNew(form));
-    QCOMPARE(form.tx.text(), std::string("RghtProg"));  // the line went with the old text
-    QCOMPARE(form.functionCount().countText(), std::string("0"));
-    QCOMPARE(dialog.Text2.text(), std::string("1"));
+    QVERIFY(pickNew(mainWindow));
+    QCOMPARE(mainWindow.recordedText.text(), std::string("RghtProg"));  // the line went with the old text
+    QCOMPARE(mainWindow.functionCount().countText(), std::string("0"));
+    QCOMPARE(dialog.pendingCount.text(), std::string("1"));
 
-    tickOnce(form);
-    QVERIFY(form.functionCount().isDouble());
-    QCOMPARE(form.functionCount().value(), 1.0);
-    QCOMPARE(dialog.Text2.text(), std::string("0"));
+    tickOnce(mainWindow);
+    QVERIFY(mainWindow.functionCount().isDouble());
+    QCOMPARE(mainWindow.functionCount().value(), 1.0);
+    QCOMPARE(dialog.pendingCount.text(), std::string("0"));
 }
 
 void NewAndExitTest::closeHidesEveryWindowAndStopsTheTimer_data() {
@@ -339,23 +339,23 @@ void NewAndExitTest::closeHidesEveryWindowAndStopsTheTimer_data() {
 
 void NewAndExitTest::closeHidesEveryWindowAndStopsTheTimer() {
     QFETCH(bool, fromMenu);
-    Form1 form;
-    QVERIFY(showAndWait(tk::qtWindow(form.window())));
-    toPbasic(form);
-    click(tk::qtWidget(form.Command6));
-    QVERIFY(form.codeWindow.get().window().isVisible());
-    QVERIFY(form.armDialog.get().window().isVisible());
-    QVERIFY(tk::qtTimer(form.Timer1)->isActive());
+    MainWindow mainWindow;
+    QVERIFY(showAndWait(tk::qtWindow(mainWindow.window())));
+    toPbasic(mainWindow);
+    click(tk::qtWidget(mainWindow.moveArmsButton));
+    QVERIFY(mainWindow.codeWindow.get().window().isVisible());
+    QVERIFY(mainWindow.armDialog.get().window().isVisible());
+    QVERIFY(tk::qtTimer(mainWindow.armCountTimer)->isActive());
 
     if (fromMenu)
-        QVERIFY(pickFromFile(form, "Close"));
+        QVERIFY(pickFromFile(mainWindow, "Close"));
     else
-        QVERIFY(tk::qtWindow(form.window())->close());
+        QVERIFY(tk::qtWindow(mainWindow.window())->close());
 
-    QVERIFY(!form.window().isVisible());
-    QVERIFY(!form.codeWindow.get().window().isVisible());
-    QVERIFY(!form.armDialog.get().window().isVisible());
-    QVERIFY(!tk::qtTimer(form.Timer1)->isActive());
+    QVERIFY(!mainWindow.window().isVisible());
+    QVERIFY(!mainWindow.codeWindow.get().window().isVisible());
+    QVERIFY(!mainWindow.armDialog.get().window().isVisible());
+    QVERIFY(!tk::qtTimer(mainWindow.armCountTimer)->isActive());
 }
 
 int main(int argc, char** argv) {

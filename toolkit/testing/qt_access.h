@@ -1,7 +1,7 @@
 #pragma once
 
-// The Qt widgets behind the toolkit's windows and controls, for tests that
-// drive them with real events.
+// The Qt widgets behind the toolkit's windows and controls, for tests and
+// benchmarks that drive them with real events. Never linked into the program.
 
 #include "toolkit/controls.h"
 #include "toolkit/picture_area.h"
@@ -20,7 +20,8 @@ namespace tk {
 QWidget* qtWidget(const Control& control);
 QWidget* qtWindow(const Window& window);
 QMenuBar* qtMenuBar(const Window& window);
-QAction* qtMenuAction(const Window& window, std::string_view name);
+// A command on the menu bar, a drop-down menu or an item in one, by its caption.
+QAction* qtMenuAction(const Window& window, std::string_view caption);
 QImage qtPersistentImage(const PictureArea& area);
 QImage qtImage(const Picture& picture);
 QTimer* qtTimer(const Timer& timer);

@@ -2,9 +2,9 @@
 
 // Using the program's own windows as a user does, for the window tests.
 
-#include "main_window/form1.h"
-#include "test_support.h"
-#include "toolkit/qt_access.h"
+#include "main_window/main_window.h"
+#include "toolkit/testing/test_support.h"
+#include "toolkit/testing/qt_access.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-namespace form_support {
+namespace window_support {
 
-using main_window::Form1;
+using main_window::MainWindow;
 using namespace test_support;
 
 // The map widget's pixel for map inner twips; twips on whole pixels.
@@ -23,28 +23,28 @@ inline QPoint mapPixel(float x, float y) { return {2 + int(x / 15), 2 + int(y / 
 
 // Stops the timer before its first tick, so that ticks come only when a test
 // gives them, then shows the main window.
-inline bool showWithTicksByHand(Form1& form) {
-    tk::qtTimer(form.Timer1)->stop();
-    return showAndWait(tk::qtWindow(form.window()));
+inline bool showWithTicksByHand(MainWindow& mainWindow) {
+    tk::qtTimer(mainWindow.armCountTimer)->stop();
+    return showAndWait(tk::qtWindow(mainWindow.window()));
 }
 
-inline void tickOnce(Form1& form) { fireTimeout(tk::qtTimer(form.Timer1)); }
+inline void tickOnce(MainWindow& mainWindow) { fireTimeout(tk::qtTimer(mainWindow.armCountTimer)); }
 
-inline void toPbasic(Form1& form) {
-    clickMenuBar(tk::qtMenuBar(form.window()), tk::qtMenuAction(form.window(), "Command1"));
+inline void toPbasic(MainWindow& mainWindow) {
+    clickMenuBar(tk::qtMenuBar(mainWindow.window()), tk::qtMenuAction(mainWindow.window(), "to PBASIC"));
 }
 
-inline bool pickFromFile(Form1& form, const char* item) {
-    return pickFromMenu(tk::qtMenuBar(form.window()), tk::qtMenuAction(form.window(), "File"),
-                        tk::qtMenuAction(form.window(), item));
+inline bool pickFromFile(MainWindow& mainWindow, const char* item) {
+    return pickFromMenu(tk::qtMenuBar(mainWindow.window()), tk::qtMenuAction(mainWindow.window(), "File"),
+                        tk::qtMenuAction(mainWindow.window(), item));
 }
 
-inline void moveOverMap(Form1& form, float x, float y) { moveTo(tk::qtWidget(form.Picture1), mapPixel(x, y)); }
+inline void moveOverMap(MainWindow& mainWindow, float x, float y) { moveTo(tk::qtWidget(mainWindow.fieldMap), mapPixel(x, y)); }
 
 // Moves the pointer to the map place and commits the guide line there.
-inline void commitAt(Form1& form, float x, float y) {
-    moveOverMap(form, x, y);
-    click(tk::qtWidget(form.Picture1), mapPixel(x, y));
+inline void commitAt(MainWindow& mainWindow, float x, float y) {
+    moveOverMap(mainWindow, x, y);
+    click(tk::qtWidget(mainWindow.fieldMap), mapPixel(x, y));
 }
 
 // Whether the window's outer rectangle is centred on the screen, to a pixel.
@@ -60,4 +60,4 @@ inline std::string joinLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-}  // namespace form_support
+}  // namespace window_support
