@@ -297,7 +297,7 @@ void CodeWindowTest::resizesKeepTheMinimumAndTheLayoutRule() {
         code.window().setWidth(float(size.width()));
         code.window().setHeight(float(size.height()));
     }
-    QTest::qWait(20);  // whatever the platform sends back about the new size
+    handlePendingEvents();  // whatever the platform sends back about the new size
 
     QCOMPARE(code.window().width(), float(outer.width()));
     QCOMPARE(code.window().height(), float(outer.height()));

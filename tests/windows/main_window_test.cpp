@@ -278,7 +278,6 @@ void MainWindowTest::guideLineAloneDrawsNothing() {
     moveTo(map, mapPixel(5850, 600));
     QCOMPARE(mainWindow.lineAxis(), std::optional<int>(0));
     QCOMPARE(qtPersistentImage(mainWindow.fieldMap), pristine);
-    QTest::qWait(20);
     // ...but the guide line is on the screen, above the map and beneath the marker.
     const QImage screen = map->grab().toImage();
     const QPoint onLine = mapPixel(5845, 2000);

@@ -77,142 +77,141 @@ private slots:
 };
 
 void ToolkitTest::pointerOverAChildAreaDoesNotReachTheOuterArea() {
-    TestWindow mainWindow;
-    QVERIFY(showAndWait(qtWindow(mainWindow.w)));
-    QWidget* inner = qtWidget(mainWindow.inner);
+    TestWindow tested;
+    QVERIFY(showAndWait(qtWindow(tested.w)));
+    QWidget* inner = qtWidget(tested.inner);
     moveTo(inner, {5, 5});
     moveTo(inner, {10, 12});
     click(inner, {10, 12});
     press(inner, {3, 3}, Qt::RightButton);
     release(inner, {3, 3}, Qt::RightButton);
-    QCOMPARE(mainWindow.outerMoves.size(), 0u);
-    QCOMPARE(mainWindow.outerPresses.size(), 0u);
+    QCOMPARE(tested.outerMoves.size(), 0u);
+    QCOMPARE(tested.outerPresses.size(), 0u);
 
-    moveTo(qtWidget(mainWindow.outer), outerPixel(600, 600));
-    QCOMPARE(mainWindow.outerMoves.size(), 1u);
+    moveTo(qtWidget(tested.outer), outerPixel(600, 600));
+    QCOMPARE(tested.outerMoves.size(), 1u);
 }
 
 void ToolkitTest::dragFromTheOuterAreaKeepsReachingItOverTheChildAndOutside() {
-    TestWindow mainWindow;
-    QVERIFY(showAndWait(qtWindow(mainWindow.w)));
-    QWidget* outer = qtWidget(mainWindow.outer);
+    TestWindow tested;
+    QVERIFY(showAndWait(qtWindow(tested.w)));
+    QWidget* outer = qtWidget(tested.outer);
     moveTo(outer, outerPixel(750, 600));  // Qt drops a move to where the pointer already is
     press(outer, outerPixel(750, 600));
-    QCOMPARE(mainWindow.outerPresses.size(), 1u);
-    QCOMPARE(mainWindow.outerPresses[0].button, int(tk::leftButton));
+    QCOMPARE(tested.outerPresses.size(), 1u);
+    QCOMPARE(tested.outerPresses[0].button, int(tk::leftButton));
 
-    const QPoint overInner = qtWidget(mainWindow.inner)->geometry().center();
+    const QPoint overInner = qtWidget(tested.inner)->geometry().center();
     moveTo(outer, overInner);
     moveTo(outer, {-20, outer->height() + 30});
-    QCOMPARE(mainWindow.outerMoves.size(), 3u);
-    QCOMPARE(mainWindow.outerMoves[1].button, int(tk::leftButton));
-    QCOMPARE(mainWindow.outerMoves[1].x, float((overInner.x() - 2) * 15));
-    QCOMPARE(mainWindow.outerMoves[2].x, float(-22 * 15));
-    QCOMPARE(mainWindow.outerMoves[2].y, float((outer->height() + 28) * 15));
+    QCOMPARE(tested.outerMoves.size(), 3u);
+    QCOMPARE(tested.outerMoves[1].button, int(tk::leftButton));
+    QCOMPARE(tested.outerMoves[1].x, float((overInner.x() - 2) * 15));
+    QCOMPARE(tested.outerMoves[2].x, float(-22 * 15));
+    QCOMPARE(tested.outerMoves[2].y, float((outer->height() + 28) * 15));
     release(outer, {-20, outer->height() + 30});
 
-    moveTo(qtWidget(mainWindow.inner), {4, 4});  // the grab is over
-    QCOMPARE(mainWindow.outerMoves.size(), 3u);
+    moveTo(qtWidget(tested.inner), {4, 4});  // the grab is over
+    QCOMPARE(tested.outerMoves.size(), 3u);
 }
 
 void ToolkitTest::pointerPositionsAreTwipsOfTheInnerArea() {
-    TestWindow mainWindow;
-    QVERIFY(showAndWait(qtWindow(mainWindow.w)));
-    QWidget* outer = qtWidget(mainWindow.outer);
+    TestWindow tested;
+    QVERIFY(showAndWait(qtWindow(tested.w)));
+    QWidget* outer = qtWidget(tested.outer);
     moveTo(outer, {2, 2});
     press(outer, {102, 52}, Qt::MiddleButton);
     release(outer, {102, 52}, Qt::MiddleButton);
-    QCOMPARE(mainWindow.outerMoves.at(0).x, 0.0f);
-    QCOMPARE(mainWindow.outerMoves.at(0).y, 0.0f);
-    QCOMPARE(mainWindow.outerMoves.at(0).button, 0);
-    QCOMPARE(mainWindow.outerPresses.at(0).x, 1500.0f);
-    QCOMPARE(mainWindow.outerPresses.at(0).y, 750.0f);
-    QCOMPARE(mainWindow.outerPresses.at(0).button, int(tk::middleButton));
+    QCOMPARE(tested.outerMoves.at(0).x, 0.0f);
+    QCOMPARE(tested.outerMoves.at(0).y, 0.0f);
+    QCOMPARE(tested.outerMoves.at(0).button, 0);
+    QCOMPARE(tested.outerPresses.at(0).x, 1500.0f);
+    QCOMPARE(tested.outerPresses.at(0).y, 750.0f);
+    QCOMPARE(tested.outerPresses.at(0).button, int(tk::middleButton));
 }
 
 void ToolkitTest::persistentLineSurvivesRepaintsAndGoesWithThePicture() {
     TestWindow holderWindow;
-    TestWindow mainWindow;
-    QVERIFY(showAndWait(qtWindow(mainWindow.w)));
-    const QImage pristine = qtPersistentImage(mainWindow.outer);
-    holderWindow.outer.setPicture(mainWindow.outer.picture());
+    TestWindow tested;
+    QVERIFY(showAndWait(qtWindow(tested.w)));
+    const QImage pristine = qtPersistentImage(tested.outer);
+    holderWindow.outer.setPicture(tested.outer.picture());
 
-    mainWindow.outer.drawLine(300, 1500, 3000, 1500);  // nothing without persistent drawing
-    QCOMPARE(qtPersistentImage(mainWindow.outer), pristine);
+    tested.outer.drawLine(300, 1500, 3000, 1500);  // nothing without persistent drawing
+    QCOMPARE(qtPersistentImage(tested.outer), pristine);
 
-    mainWindow.outer.setPersistentDrawing(true);
-    mainWindow.outer.setPenWidth(3);
-    mainWindow.outer.drawLine(300, 1500, 3000, 1500);
-    const QImage drawn = qtPersistentImage(mainWindow.outer);
+    tested.outer.setPersistentDrawing(true);
+    tested.outer.setPenWidth(3);
+    tested.outer.drawLine(300, 1500, 3000, 1500);
+    const QImage drawn = qtPersistentImage(tested.outer);
     for (int x = 30; x <= 190; x += 20)
         for (int dy : {-1, 0, 1}) QVERIFY(drawn.pixel(x, 100 + dy) != pristine.pixel(x, 100 + dy));
     QCOMPARE(drawn.pixel(100, 103), pristine.pixel(100, 103));  // three pixels wide, no more
 
-    qtWidget(mainWindow.outer)->repaint();
-    QCOMPARE(qtPersistentImage(mainWindow.outer), drawn);
-    QCOMPARE(qtWidget(mainWindow.outer)->grab().toImage().pixel(2 + 160, 2 + 100), drawn.pixel(160, 100));
+    qtWidget(tested.outer)->repaint();
+    QCOMPARE(qtPersistentImage(tested.outer), drawn);
+    QCOMPARE(qtWidget(tested.outer)->grab().toImage().pixel(2 + 160, 2 + 100), drawn.pixel(160, 100));
 
-    mainWindow.outer.setPicture(holderWindow.outer.picture());
-    QCOMPARE(qtPersistentImage(mainWindow.outer), pristine);
-    QVERIFY(mainWindow.outer.persistentDrawing());
-    QCOMPARE(mainWindow.outer.penWidth(), 3);
+    tested.outer.setPicture(holderWindow.outer.picture());
+    QCOMPARE(qtPersistentImage(tested.outer), pristine);
+    QVERIFY(tested.outer.persistentDrawing());
+    QCOMPARE(tested.outer.penWidth(), 3);
 }
 
 void ToolkitTest::lineShapeIsPaintedButNeverPartOfTheImage() {
-    TestWindow mainWindow;
-    QVERIFY(showAndWait(qtWindow(mainWindow.w)));
-    const QImage pristine = qtPersistentImage(mainWindow.outer);
-    mainWindow.line.setX1(150);
-    mainWindow.line.setY1(2400);
-    mainWindow.line.setX2(3150);
-    mainWindow.line.setY2(2400);
-    QCOMPARE(qtPersistentImage(mainWindow.outer), pristine);
-    QTest::qWait(20);
-    const QImage shown = qtWidget(mainWindow.outer)->grab().toImage();
+    TestWindow tested;
+    QVERIFY(showAndWait(qtWindow(tested.w)));
+    const QImage pristine = qtPersistentImage(tested.outer);
+    tested.line.setX1(150);
+    tested.line.setY1(2400);
+    tested.line.setX2(3150);
+    tested.line.setY2(2400);
+    QCOMPARE(qtPersistentImage(tested.outer), pristine);
+    const QImage shown = qtWidget(tested.outer)->grab().toImage();
     QVERIFY(shown.pixel(2 + 100, 2 + 160) != pristine.pixel(100, 160));
     QCOMPARE(shown.pixel(2 + 100, 2 + 20), pristine.pixel(100, 20));  // its first place is painted over
 }
 
 void ToolkitTest::placesAndSizesReadBackExactlyAsSet() {
-    TestWindow mainWindow;
-    QCOMPARE(mainWindow.inner.width(), 600.0f);
-    mainWindow.inner.setLeft(5580.5f);
-    mainWindow.inner.setTop(3410.25f);
-    QCOMPARE(mainWindow.inner.left(), 5580.5f);
-    QCOMPARE(mainWindow.inner.top(), 3410.25f);
-    QCOMPARE(qtWidget(mainWindow.inner)->pos(), QPoint(2 + 372, 2 + 227));
-    mainWindow.line.setX2(7080.125f);
-    QCOMPARE(mainWindow.line.x2(), 7080.125f);
-    QCOMPARE(mainWindow.w.width(), 9000.0f + 120);
-    mainWindow.w.setWidth(1000.5f);
-    QCOMPARE(mainWindow.w.width(), 1000.5f);
-    QCOMPARE(qtWindow(mainWindow.w)->width(), 59);  // (1000.5 - 120) / 15, rounded
+    TestWindow tested;
+    QCOMPARE(tested.inner.width(), 600.0f);
+    tested.inner.setLeft(5580.5f);
+    tested.inner.setTop(3410.25f);
+    QCOMPARE(tested.inner.left(), 5580.5f);
+    QCOMPARE(tested.inner.top(), 3410.25f);
+    QCOMPARE(qtWidget(tested.inner)->pos(), QPoint(2 + 372, 2 + 227));
+    tested.line.setX2(7080.125f);
+    QCOMPARE(tested.line.x2(), 7080.125f);
+    QCOMPARE(tested.w.width(), 9000.0f + 120);
+    tested.w.setWidth(1000.5f);
+    QCOMPARE(tested.w.width(), 1000.5f);
+    QCOMPARE(qtWindow(tested.w)->width(), 59);  // (1000.5 - 120) / 15, rounded
 }
 
 void ToolkitTest::resizeStepRunsAfterEachChangeOfSize() {
-    TestWindow mainWindow;
-    QVERIFY(showAndWait(qtWindow(mainWindow.w)));
-    mainWindow.resizes = 0;
-    mainWindow.w.setHeight(900);
-    QCOMPARE(mainWindow.resizes, 1);
-    mainWindow.w.setHeight(900);
-    QCOMPARE(mainWindow.resizes, 1);
-    QTest::qWait(20);  // the platform's own resize event does not count again
-    QCOMPARE(mainWindow.resizes, 1);
+    TestWindow tested;
+    QVERIFY(showAndWait(qtWindow(tested.w)));
+    tested.resizes = 0;
+    tested.w.setHeight(900);
+    QCOMPARE(tested.resizes, 1);
+    tested.w.setHeight(900);
+    QCOMPARE(tested.resizes, 1);
+    handlePendingEvents();  // the platform's own resize event does not count again
+    QCOMPARE(tested.resizes, 1);
 
     // A step that corrects the size runs again inside itself.
     std::vector<float> seen;
-    mainWindow.w.setOnResize([&] {
-        seen.push_back(mainWindow.w.width());
-        if (mainWindow.w.width() < 1000) mainWindow.w.setWidth(1000);
+    tested.w.setOnResize([&] {
+        seen.push_back(tested.w.width());
+        if (tested.w.width() < 1000) tested.w.setWidth(1000);
     });
-    mainWindow.w.setWidth(800);
+    tested.w.setWidth(800);
     QCOMPARE(seen, (std::vector<float>{800, 1000}));
 
     seen.clear();
-    qtWindow(mainWindow.w)->resize(200, 100);  // as the user dragging the frame
+    qtWindow(tested.w)->resize(200, 100);  // as the user dragging the frame
     QCOMPARE(seen.front(), 200.0f * 15 + 120);
-    QCOMPARE(mainWindow.w.height(), 100.0f * 15 + 510);
+    QCOMPARE(tested.w.height(), 100.0f * 15 + 510);
 }
 
 void ToolkitTest::textBoxesKeepLongTextsExactly_data() {
@@ -223,57 +222,57 @@ void ToolkitTest::textBoxesKeepLongTextsExactly_data() {
 
 void ToolkitTest::textBoxesKeepLongTextsExactly() {
     QFETCH(bool, multiLine);
-    TestWindow mainWindow;
-    tk::TextBox& box = multiLine ? mainWindow.code : mainWindow.offScreen;
+    TestWindow tested;
+    tk::TextBox& box = multiLine ? tested.code : tested.offScreen;
     std::string text;
     while (text.size() < 100000) text += " Data CmdFrwd, SpdFull, 45\r\n\t\r\r\n\n";
     box.setText(text);
     QCOMPARE(box.text(), text);
-    QVERIFY(showAndWait(qtWindow(mainWindow.w)));
+    QVERIFY(showAndWait(qtWindow(tested.w)));
     qtWidget(box)->setFocus();
-    QTest::qWait(20);
+    handlePendingEvents();
     QCOMPARE(box.text(), text);
     if (!multiLine) QCOMPARE(static_cast<QLineEdit*>(qtWidget(box))->text().size(), qsizetype(text.size()));
 }
 
 void ToolkitTest::offScreenTextBoxIsReachedByTabAndTakesTyping() {
-    TestWindow mainWindow;
-    QVERIFY(showAndWait(qtWindow(mainWindow.w)));
-    qtWidget(mainWindow.button)->setFocus();
-    mainWindow.offScreen.setText("RghtProg Data CmdOpen, SpdFull, 1\r\n\t");
-    key(qtWidget(mainWindow.button), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), qtWidget(mainWindow.offScreen));  // the hidden box is skipped
-    type(qtWidget(mainWindow.offScreen), "ab");
-    QCOMPARE(mainWindow.offScreen.text(), std::string("RghtProg Data CmdOpen, SpdFull, 1\r\n\tab"));
-    key(qtWidget(mainWindow.offScreen), Qt::Key_Backspace);
-    QCOMPARE(mainWindow.offScreen.text(), std::string("RghtProg Data CmdOpen, SpdFull, 1\r\n\ta"));
+    TestWindow tested;
+    QVERIFY(showAndWait(qtWindow(tested.w)));
+    qtWidget(tested.button)->setFocus();
+    tested.offScreen.setText("RghtProg Data CmdOpen, SpdFull, 1\r\n\t");
+    key(qtWidget(tested.button), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), qtWidget(tested.offScreen));  // the hidden box is skipped
+    type(qtWidget(tested.offScreen), "ab");
+    QCOMPARE(tested.offScreen.text(), std::string("RghtProg Data CmdOpen, SpdFull, 1\r\n\tab"));
+    key(qtWidget(tested.offScreen), Qt::Key_Backspace);
+    QCOMPARE(tested.offScreen.text(), std::string("RghtProg Data CmdOpen, SpdFull, 1\r\n\ta"));
 }
 
 void ToolkitTest::multiLineBoxCopiesTheExactCharacters() {
-    TestWindow mainWindow;
+    TestWindow tested;
     const std::string text = "'rule\r\n\r\nRghtProg Data CmdRght, SpdFull, 45\r\n\recordedText\ry\nz\r\n";
-    mainWindow.code.setText(text);
-    QVERIFY(showAndWait(qtWindow(mainWindow.w)));
-    QWidget* code = qtWidget(mainWindow.code);
+    tested.code.setText(text);
+    QVERIFY(showAndWait(qtWindow(tested.w)));
+    QWidget* code = qtWidget(tested.code);
     click(static_cast<QPlainTextEdit*>(code)->viewport(), {10, 10});
     key(code, Qt::Key_A, Qt::ControlModifier);
     key(code, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text().toStdString(), text);
-    QCOMPARE(mainWindow.code.text(), text);
+    QCOMPARE(tested.code.text(), text);
 }
 
 void ToolkitTest::multiLineBoxEditsKeepTheLineBreaksOfTheText() {
-    TestWindow mainWindow;
-    mainWindow.code.setText("one\r\ntwo\recordedText\ry");
-    QVERIFY(showAndWait(qtWindow(mainWindow.w)));
-    QWidget* code = qtWidget(mainWindow.code);
+    TestWindow tested;
+    tested.code.setText("one\r\ntwo\recordedText\ry");
+    QVERIFY(showAndWait(qtWindow(tested.w)));
+    QWidget* code = qtWidget(tested.code);
     code->setFocus();
     key(code, Qt::Key_End, Qt::ControlModifier);
     key(code, Qt::Key_Return);
     type(code, "3");
-    QCOMPARE(mainWindow.code.text(), std::string("one\r\ntwo\recordedText\ry\r\n3"));
-    mainWindow.code.setText("fresh");
-    QCOMPARE(mainWindow.code.text(), std::string("fresh"));
+    QCOMPARE(tested.code.text(), std::string("one\r\ntwo\recordedText\ry\r\n3"));
+    tested.code.setText("fresh");
+    QCOMPARE(tested.code.text(), std::string("fresh"));
 }
 
 void ToolkitTest::closedWindowIsCreatedAnewAtItsDesignValues() {
@@ -325,8 +324,8 @@ void ToolkitTest::builtInPicturesReadAsQtsOwnReadersReadThem() {
 }
 
 void ToolkitTest::timerTicksOnTheGuiThread() {
-    TestWindow mainWindow;
-    tk::Timer timer(mainWindow.w, 10);
+    TestWindow tested;
+    tk::Timer timer(tested.w, 10);
     int ticks = 0;
     timer.setOnTimer([&] {
         QCOMPARE(QThread::currentThread(), qApp->thread());

@@ -4,6 +4,7 @@
 // window, as the window system delivers them, so that grabs, propagation
 // and focus work as they do for a user.
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPoint>
@@ -41,6 +42,13 @@ inline void key(QWidget* anyInWindow, Qt::Key key, Qt::KeyboardModifiers modifie
 
 inline void type(QWidget* anyInWindow, const QString& text) {
     for (const QChar c : text) QTest::keyClick(windowOf(anyInWindow), c.toLatin1());
+}
+
+// Handles every event already queued, the window system's included, without
+// waiting for any more: what the platform sends back about a change is then in.
+inline void handlePendingEvents() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 inline bool showAndWait(QWidget* window) {
