@@ -151,7 +151,7 @@ void committingWithManyLinesRecorded() {
     QWidget* window = tk::qtWindow(mainWindow.window());
     QWidget* map = tk::qtWidget(mainWindow.fieldMap);
     test_support::showAndWait(window);
-    QTest::qWaitFor([&] { return mainWindow.armDialog.exists(); });  // made by the first tick
+    if (!QTest::qWaitFor([&] { return mainWindow.armDialog.exists(); })) std::abort();  // made by the first tick
     const PaintCounter paints(window);
     const std::array<std::string, 2> recorded{recordedText(10), recordedText(10'000)};
     // From the start centre (5845, 3625) a move of 1500 twips back and forth:
@@ -186,7 +186,7 @@ void pointerMovesOverTheMap() {
     QWidget* window = tk::qtWindow(mainWindow.window());
     QWidget* map = tk::qtWidget(mainWindow.fieldMap);
     test_support::showAndWait(window);
-    QTest::qWaitFor([&] { return mainWindow.armDialog.exists(); });
+    if (!QTest::qWaitFor([&] { return mainWindow.armDialog.exists(); })) std::abort();
     const PaintCounter paints(window);
     // Anywhere on the map left of and above the marker, never twice in a row.
     std::minstd_rand random(20261);
