@@ -10,7 +10,7 @@
 
 namespace arm_dialog {
 
-inline constexpr tk::WindowDesign armDialogDesign{"armDialog", "Move Arms", tk::BorderStyle::None, 3780, 1770, false};
+inline constexpr tk::WindowDesign armDialogDesign{"Move Arms", tk::BorderStyle::None, 3780, 1770, false};
 
 inline constexpr std::array<tk::ControlRow, 7> armDialogControls{{
     {"directionBox", 120, 600, 1335, 315, "Forward", true, 0},

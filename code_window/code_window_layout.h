@@ -7,7 +7,7 @@
 
 namespace code_window {
 
-inline constexpr tk::WindowDesign codeWindowDesign{"codeWindow", "PBASIC CODE", tk::BorderStyle::Sizable, 8925, 5820, false};
+inline constexpr tk::WindowDesign codeWindowDesign{"PBASIC CODE", tk::BorderStyle::Sizable, 8925, 5820, false};
 
 inline constexpr std::array<tk::ControlRow, 2> codeWindowControls{{
     {"codeText", 0, 0, 8895, 5415, "", true, 0},

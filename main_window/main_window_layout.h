@@ -8,8 +8,7 @@
 
 namespace main_window {
 
-inline constexpr tk::WindowDesign mainWindowDesign{"mainWindow", "Wayloom", tk::BorderStyle::FixedSingle, 9600, 5235,
-                                                   true};
+inline constexpr tk::WindowDesign mainWindowDesign{"Wayloom", tk::BorderStyle::FixedSingle, 9600, 5235, true};
 
 // In tab order. The marker sits on the map, the rest in the window's inner
 // area; the recorded text lies beyond it, unseen yet reachable by the Tab key.

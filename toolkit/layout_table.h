@@ -23,7 +23,6 @@ struct ControlRow {
 enum class BorderStyle { None, FixedSingle, Sizable };
 
 struct WindowDesign {
-    std::string_view name;
     std::string_view caption;
     BorderStyle border;
     float innerWidth;  // below the menu bar, where there is one

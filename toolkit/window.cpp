@@ -62,11 +62,9 @@ private:
 
 WindowImpl::WindowImpl(const WindowDesign& windowDesign) : design(windowDesign) {
     widget = new WindowWidget(*this, flagsFor(design.border));
-    widget->setObjectName(QString::fromUtf8(design.name.data(), static_cast<qsizetype>(design.name.size())));
     widget->setWindowTitle(plainCaption(design.caption));
     widget->setAttribute(Qt::WA_QuitOnClose, false);
     client = new QWidget(widget);
-    client->setObjectName(widget->objectName() + "Inner");
     if (design.hasMenuBar) {
         menuBar = new QMenuBar(widget);
         menuBar->setNativeMenuBar(false);

@@ -19,7 +19,7 @@ using namespace test_support;
 
 namespace {
 
-constexpr tk::WindowDesign testWindow{"testWindow", "Test", tk::BorderStyle::Sizable, 9000, 6000, false};
+constexpr tk::WindowDesign testWindow{"Test", tk::BorderStyle::Sizable, 9000, 6000, false};
 constexpr tk::ControlRow outerSpec{"Outer", 150, 150, 4560, 3060, "", true, 0};
 constexpr tk::ControlRow innerSpec{"Inner", 1500, 1500, 600, 450, "", true, 1};
 constexpr tk::ControlRow buttonSpec{"Button", 150, 4500, 1200, 450, "Press", true, 2};
