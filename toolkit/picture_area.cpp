@@ -2,11 +2,13 @@
 
 #include "toolkit/toolkit_p.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace tk {
@@ -33,6 +35,51 @@ QRect reachOf(QPointF a, QPointF b, int widthPixels) {
     const double margin = widthPixels / 2.0 + 1.0;
     return QRectF(a, b).normalized().adjusted(-margin, -margin, margin, margin).toAlignedRect();
 }
+
+// Where the pointer entered one of the program's windows, as the window
+// system told, until the pointer is heard of anywhere else. It is watched on
+// the windows themselves: the enters Qt makes up between the widgets of a
+// window during a move never reach them.
+class WindowEntry final : public QObject {
+public:
+    // The one of the program, a child of the application: made with its
+    // first picture area and ended with the application.
+    static const WindowEntry& instance() {
+        QCoreApplication* app = QCoreApplication::instance();
+        for (QObject* child : app->children())
+            if (const auto* entry = dynamic_cast<const WindowEntry*>(child)) return *entry;
+        auto* entry = new WindowEntry(app);
+        app->installEventFilter(entry);
+        return *entry;
+    }
+
+    bool isAt(QPointF globalPlace) const { return place_ == globalPlace; }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (!receiver->isWindowType()) return false;
+        if (event->type() == QEvent::Enter) {
+            place_ = globalPlaceOf(*event);
+        } else if (event->type() == QEvent::Leave || (event->isSinglePointEvent() && !isMoveHere(*event))) {
+            place_.reset();
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+
+    static QPointF globalPlaceOf(const QEvent& event) {
+        return static_cast<const QSinglePointEvent&>(event).globalPosition();
+    }
+    // Such as the move Qt makes up from a press here: the window hears it
+    // before the widget under the pointer does.
+    bool isMoveHere(const QEvent& event) const {
+        return event.type() == QEvent::MouseMove && isAt(globalPlaceOf(event));
+    }
+
+    std::optional<QPointF> place_;
+};
 
 }  // namespace
 
@@ -84,17 +131,49 @@ protected:
 
     void mousePressEvent(QMouseEvent* event) override {
         event->accept();
+        if (heldMove_ && heldMove_->isHalfOf(*event)) heldMove_.reset();
+        reportHeldMove();
         if (onMouseDown) onMouseDown(mouseEvent(*event, buttonsOf(event->button())));
     }
     // The second press of a double click is a press like the first.
     void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+    // Qt splits a press at a place where it has not seen the pointer into a
+    // move there and the press, both with the press's timestamp. So when a
+    // window appears under a resting pointer, its first press comes with a
+    // move, though nothing moved. A move to where the pointer entered the
+    // window is that, or the window system's own move of a jump in from
+    // outside: it is held until the events of the moment are handled, and
+    // the press it turns out to be half of drops it.
     void mouseMoveEvent(QMouseEvent* event) override {
         event->accept();
-        if (onMouseMove) onMouseMove(mouseEvent(*event, buttonsOf(event->buttons())));
+        reportHeldMove();
+        const MouseEvent move = mouseEvent(*event, buttonsOf(event->buttons()));
+        if (windowEntry_.isAt(event->globalPosition())) {
+            heldMove_ = HeldMove{move, event->globalPosition(), event->timestamp()};
+            QMetaObject::invokeMethod(this, &PictureWidget::reportHeldMove, Qt::QueuedConnection);
+        } else if (onMouseMove) {
+            onMouseMove(move);
+        }
     }
     void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
 
 private:
+    struct HeldMove {
+        MouseEvent move;
+        QPointF globalPlace;
+        quint64 timestamp;
+        bool isHalfOf(const QMouseEvent& press) const {
+            return press.timestamp() == timestamp && press.globalPosition() == globalPlace;
+        }
+    };
+
+    void reportHeldMove() {
+        if (!heldMove_) return;
+        const MouseEvent move = heldMove_->move;
+        heldMove_.reset();
+        if (onMouseMove) onMouseMove(move);
+    }
+
     MouseEvent mouseEvent(const QMouseEvent& event, int button) const {
         const QPointF inner = event.position() - QPointF(innerOrigin());
         return {button, toTwips(inner.x()), toTwips(inner.y())};
@@ -105,6 +184,8 @@ private:
     int border_;
     Picture picture_;
     QImage image_;
+    const WindowEntry& windowEntry_ = WindowEntry::instance();  // watching from before the first enter
+    std::optional<HeldMove> heldMove_;
 };
 
 struct LineShapeImpl {

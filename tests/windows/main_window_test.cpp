@@ -51,6 +51,7 @@ private slots:
     void onlyTheLeftButtonCommits_data();
     void onlyTheLeftButtonCommits();
     void pointerOverTheMarkerChangesNothing();
+    void moveFromTheMarkerBackOntoTheMapSetsTheGuideLine();
     void dragHeldFromTheMapSteersOverTheMarkerAndOutside();
     void tabReachesTheRecordedTextAndTypingLandsInIt();
 };
@@ -192,48 +193,54 @@ void MainWindowTest::menuHoldsFileWithNewAndCloseAndTheCommand() {
 }
 
 void MainWindowTest::pressBeforeAnyPointerMoveCommitsTheDesignLine() {
-    // The window can appear under a pointer that rests there: the press comes
-    // with no move before it. Bring the pointer to the place on another
-    // window first, since a press anywhere else comes with a move to it.
-    {
-        main_window::MainWindow before;
-        QVERIFY(showAndWait(qtWindow(before.window())));
-        moveTo(qtWidget(before.fieldMap), mapPixel(1500, 1500));
-    }
-    main_window::MainWindow fresh;
-    QVERIFY(showAndWait(qtWindow(fresh.window())));
-    QWidget* freshMap = qtWidget(fresh.fieldMap);
-    press(freshMap, mapPixel(1500, 1500));
-    release(freshMap, mapPixel(1500, 1500));
+    // The window appears under a pointer that rests on the map, and the
+    // press there comes with no move before it.
+    main_window::MainWindow mainWindow;
+    QVERIFY(showAndWait(qtWindow(mainWindow.window())));
+    QWidget* map = qtWidget(mainWindow.fieldMap);
+    const QPoint resting = mapPixel(1500, 1500);
+    enterAt(map, resting);
+    MoveCounter qtMoves(map);
+    press(map, resting);
+    release(map, resting);
+    QCOMPARE(qtMoves.moves, 1);  // the one Qt makes up from the press, which moves nothing
 
-    QVERIFY(!fresh.lineAxis().has_value());
-    QCOMPARE(fresh.recordedText.text(), std::string("RghtProg Data CmdFrwd, SpdFull, 85\r\n\t Data CmdLeft, SpdFull, 2\r\n\t"));
-    QCOMPARE(fresh.functionCount().countText(), std::string("2"));
-    QCOMPARE(caption(fresh.lastDriveLabel), std::string("Left"));
-    QCOMPARE(fresh.robotMarker.left(), 6815.0f);
-    QCOMPARE(fresh.robotMarker.top(), 3385.0f);
-    QCOMPARE(fresh.lastX(), 7080.0f);
-    QCOMPARE(fresh.lastY(), 3600.0f);
+    QVERIFY(!mainWindow.lineAxis().has_value());
+    QCOMPARE(mainWindow.recordedText.text(), std::string("RghtProg Data CmdFrwd, SpdFull, 85\r\n\t Data CmdLeft, SpdFull, 2\r\n\t"));
+    QCOMPARE(mainWindow.functionCount().countText(), std::string("2"));
+    QCOMPARE(caption(mainWindow.lastDriveLabel), std::string("Left"));
+    QCOMPARE(mainWindow.robotMarker.left(), 6815.0f);
+    QCOMPARE(mainWindow.robotMarker.top(), 3385.0f);
+    QCOMPARE(mainWindow.lastX(), 7080.0f);
+    QCOMPARE(mainWindow.lastY(), 3600.0f);
 }
 
 void MainWindowTest::moveThenPressCommitsTheGuideLine_data() {
+    QTest::addColumn<QPoint>("rested");   // where the pointer rested as the window appeared, map twips
     QTest::addColumn<QPoint>("pointer");  // map inner twips, on whole pixels
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("word");
     QTest::addColumn<QPointF>("end");
+    const QPoint offTheWindow(-1, -1);
     // From the start centre (5845, 3625), 648 units across the map's 9375 twips.
-    QTest::newRow("forward 725 twips: 50.1")
+    QTest::newRow("forward 725 twips: 50.1") << offTheWindow
         << QPoint(6570, 3615) << " Data CmdFrwd, SpdFull, 50\r\n\t" << "Forward" << QPointF(6570, 3625);
-    QTest::newRow("backward 5845 twips: 404.0 in two")
+    QTest::newRow("backward 5845 twips: 404.0 in two") << offTheWindow
         << QPoint(0, 3630) << " Data CmdBack, SpdFull, 202\r\n\t Data CmdBack, SpdFull, 202\r\n\t" << "Backward"
         << QPointF(0, 3625);
-    QTest::newRow("up 3610 twips: 249.5")
+    QTest::newRow("up 3610 twips: 249.5") << offTheWindow
         << QPoint(5850, 15) << " Data CmdLeft, SpdFull, 250\r\n\t" << "Left" << QPointF(5845, 15);
-    QTest::newRow("down 500 twips: 34.6")
+    QTest::newRow("down 500 twips: 34.6") << offTheWindow
         << QPoint(5835, 4125) << " Data CmdRght, SpdFull, 35\r\n\t" << "Right" << QPointF(5845, 4125);
+    QTest::newRow("after resting elsewhere on the map, forward 995 twips: 68.8") << QPoint(1500, 1500)
+        << QPoint(6840, 3630) << " Data CmdFrwd, SpdFull, 69\r\n\t" << "Forward" << QPointF(6840, 3625);
+    // The window system's own move to where the window was entered: a jump from outside.
+    QTest::newRow("jumped onto the map, up 1000 twips: 69.1") << QPoint(5850, 2625)
+        << QPoint(5850, 2625) << " Data CmdLeft, SpdFull, 69\r\n\t" << "Left" << QPointF(5845, 2625);
 }
 
 void MainWindowTest::moveThenPressCommitsTheGuideLine() {
+    QFETCH(QPoint, rested);
     QFETCH(QPoint, pointer);
     QFETCH(QString, line);
     QFETCH(QString, word);
@@ -242,6 +249,7 @@ void MainWindowTest::moveThenPressCommitsTheGuideLine() {
     QWidget* map = qtWidget(mainWindow.fieldMap);
     QVERIFY(showAndWait(qtWindow(mainWindow.window())));
     const QImage pristine = qtPersistentImage(mainWindow.fieldMap);
+    if (rested.x() >= 0) enterAt(map, mapPixel(float(rested.x()), float(rested.y())));
 
     moveTo(map, mapPixel(float(pointer.x()), float(pointer.y())));
     QCOMPARE(mainWindow.guideLine.x1(), 5845.0f);
@@ -339,6 +347,27 @@ void MainWindowTest::pointerOverTheMarkerChangesNothing() {
     QCOMPARE(mainWindow.recordedText.text(), std::string("RghtProg"));
     QCOMPARE(qtPersistentImage(mainWindow.fieldMap), pristine);
     QCOMPARE(mainWindow.robotMarker.left(), 5580.0f);
+}
+
+void MainWindowTest::moveFromTheMarkerBackOntoTheMapSetsTheGuideLine() {
+    main_window::MainWindow mainWindow;
+    QWidget* map = qtWidget(mainWindow.fieldMap);
+    QVERIFY(showAndWait(qtWindow(mainWindow.window())));
+    // The window appears under the pointer resting on the map; the pointer
+    // goes over the marker and back to that very place.
+    const QPoint resting = mapPixel(5850, 1500);
+    enterAt(map, resting);
+    moveTo(qtWidget(mainWindow.robotMarker), {10, 10});
+    QCOMPARE(mainWindow.guideLine.x2(), 7080.0f);
+    moveTo(map, resting);
+    QCOMPARE(mainWindow.lineAxis(), std::optional<int>(0));
+    QCOMPARE(mainWindow.guideLine.x2(), 5845.0f);
+    QCOMPARE(mainWindow.guideLine.y2(), 1500.0f);
+
+    click(map, resting);
+    QCOMPARE(mainWindow.recordedText.text(), std::string("RghtProg Data CmdLeft, SpdFull, 147\r\n\t"));  // 2125 twips: 146.9
+    QCOMPARE(mainWindow.robotMarker.left(), 5580.0f);
+    QCOMPARE(mainWindow.robotMarker.top(), 1285.0f);
 }
 
 void MainWindowTest::dragHeldFromTheMapSteersOverTheMarkerAndOutside() {

@@ -60,6 +60,9 @@ private slots:
     void pointerOverAChildAreaDoesNotReachTheOuterArea();
     void dragFromTheOuterAreaKeepsReachingItOverTheChildAndOutside();
     void pointerPositionsAreTwipsOfTheInnerArea();
+    void aMoveIsReportedOnlyWhenThePointerMoved_data();
+    void aMoveIsReportedOnlyWhenThePointerMoved();
+    void outOfTheWindowAndBackInElsewhereIsAMove();
     void persistentLineSurvivesRepaintsAndGoesWithThePicture();
     void lineShapeIsPaintedButNeverPartOfTheImage();
     void placesAndSizesReadBackExactlyAsSet();
@@ -128,6 +131,64 @@ void ToolkitTest::pointerPositionsAreTwipsOfTheInnerArea() {
     QCOMPARE(tested.outerPresses.at(0).x, 1500.0f);
     QCOMPARE(tested.outerPresses.at(0).y, 750.0f);
     QCOMPARE(tested.outerPresses.at(0).button, int(tk::middleButton));
+}
+
+void ToolkitTest::aMoveIsReportedOnlyWhenThePointerMoved_data() {
+    // Places in the outer area's widget pixels; the inner area covers (102, 102) to (141, 131).
+    QTest::addColumn<QPoint>("entered");  // where the window appears under the pointer
+    QTest::addColumn<QList<QPoint>>("moves");
+    QTest::addColumn<QPoint>("pressed");
+    QTest::addColumn<int>("heard");     // moves Qt delivers to the outer area, its own included
+    QTest::addColumn<int>("reported");  // moves the outer area reports
+    QTest::newRow("a press where the pointer rests: Qt's move is none")
+        << QPoint(30, 40) << QList<QPoint>{} << QPoint(30, 40) << 1 << 0;
+    QTest::newRow("the window system's move to where it entered: a jump from outside")
+        << QPoint(50, 40) << QList<QPoint>{{50, 40}} << QPoint(50, 40) << 1 << 1;
+    QTest::newRow("a press elsewhere: Qt's move is one")
+        << QPoint(70, 40) << QList<QPoint>{} << QPoint(70, 60) << 1 << 1;
+    QTest::newRow("away and unseen back: Qt's move is one")
+        << QPoint(90, 40) << QList<QPoint>{{90, 60}} << QPoint(90, 40) << 2 << 2;
+    QTest::newRow("over the inner area and back")
+        << QPoint(110, 40) << QList<QPoint>{{120, 115}, {110, 40}} << QPoint(110, 40) << 1 << 1;
+}
+
+void ToolkitTest::aMoveIsReportedOnlyWhenThePointerMoved() {
+    QFETCH(QPoint, entered);
+    QFETCH(QList<QPoint>, moves);
+    QFETCH(QPoint, pressed);
+    QFETCH(int, heard);
+    QFETCH(int, reported);
+    TestWindow tested;
+    QVERIFY(showAndWait(qtWindow(tested.w)));
+    QWidget* outer = qtWidget(tested.outer);
+    enterAt(outer, entered);
+    MoveCounter qtMoves(outer);
+    for (const QPoint place : moves) moveTo(outer, place);
+    click(outer, pressed);
+
+    QCOMPARE(qtMoves.moves, heard);
+    QCOMPARE(int(tested.outerMoves.size()), reported);
+    QCOMPARE(tested.outerPresses.size(), 1u);
+    QCOMPARE(tested.outerPresses[0].x, float((pressed.x() - 2) * 15));
+    if (reported > 0) {
+        QCOMPARE(tested.outerMoves.back().x, float((pressed.x() - 2) * 15));
+        QCOMPARE(tested.outerMoves.back().y, float((pressed.y() - 2) * 15));
+    }
+}
+
+void ToolkitTest::outOfTheWindowAndBackInElsewhereIsAMove() {
+    TestWindow tested;
+    QVERIFY(showAndWait(qtWindow(tested.w)));
+    QWidget* outer = qtWidget(tested.outer);
+    moveTo(outer, {30, 150});
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(windowOf(outer), &leave);
+    enterAt(outer, {60, 150});  // back in with a jump: the window system's enter and its move
+    moveTo(outer, {60, 150});
+    click(outer, {60, 150});
+    QCOMPARE(tested.outerMoves.size(), 2u);
+    QCOMPARE(tested.outerMoves[1].x, float(58 * 15));
+    QCOMPARE(tested.outerPresses.size(), 1u);
 }
 
 void ToolkitTest::persistentLineSurvivesRepaintsAndGoesWithThePicture() {

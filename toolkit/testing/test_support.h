@@ -5,6 +5,7 @@
 // and focus work as they do for a user.
 
 #include <QCoreApplication>
+#include <QEnterEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPoint>
@@ -35,6 +36,28 @@ inline void click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftB
 }
 
 inline void click(QWidget* widget) { click(widget, widget->rect().center()); }
+
+// The enter the window system sends when it finds the pointer at that place
+// of the window: alone when the window appears under a resting pointer,
+// followed by a move when the pointer jumps in from outside.
+inline void enterAt(QWidget* widget, QPoint at) {
+    const QPointF inside = inWindow(widget, at);
+    QEnterEvent enter(inside, inside, windowOf(widget)->mapToGlobal(inside));
+    QCoreApplication::sendEvent(windowOf(widget), &enter);
+}
+
+// Counts the pointer moves Qt delivers to a widget, whatever it makes of them.
+class MoveCounter : public QObject {
+public:
+    explicit MoveCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int moves = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove) ++moves;
+        return false;
+    }
+};
 
 inline void key(QWidget* anyInWindow, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(windowOf(anyInWindow), key, modifiers);
