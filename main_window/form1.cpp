@@ -5,6 +5,7 @@
 #include "main_window/move_commit.h"
 #include "pbasic/pbasic_text.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
