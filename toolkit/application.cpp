@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include <malloc.h>
 
@@ -22,18 +23,55 @@ namespace {
 
 bool isSet(const char* value) { return value && *value; }
 
+// What the platform's plugin said while it started. It is held until the
+// start has worked or failed: when xcb cannot reach the display, Qt 6.5 and
+// later also guess at a missing xcb-cursor library, which would mislead.
+struct PlatformStart {
+    bool displayUnreachable = false;
+    std::vector<QString> held;
+};
+PlatformStart platformStart;
+
+bool fromPlatformPlugin(const QMessageLogContext& context) {
+    return context.category &&
+           (std::strcmp(context.category, "qt.qpa.xcb") == 0 || std::strcmp(context.category, "qt.qpa.plugin") == 0);
+}
+
+void printHeldPlatformMessages() {
+    for (const QString& line : platformStart.held) std::fprintf(stderr, "%s\n", qPrintable(line));
+    platformStart.held.clear();
+}
+
 // While the platform starts: a display that cannot be reached is told in one
-// line instead of the platform's own lines and abort.
+// line instead of the platform's own lines and abort; any other failure in
+// the platform's own words, and also without the abort.
 void startupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const QString line = qFormatLogMessage(type, context, message);
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: cannot open the display \"%s\": no X server answers there\n",
-                     program_invocation_short_name, std::getenv("DISPLAY"));
+        if (platformStart.displayUnreachable) {
+            std::fprintf(stderr, "%s: cannot open the display \"%s\": no X server answers there\n",
+                         program_invocation_short_name, std::getenv("DISPLAY"));
+        } else {
+            printHeldPlatformMessages();
+            std::fprintf(stderr, "%s\n", qPrintable(line));
+        }
         std::_Exit(1);
     }
-    // The fatal message that follows these says it in our words.
-    if (context.category && std::strcmp(context.category, "qt.qpa.xcb") == 0) return;
-    if (message.startsWith("Could not load the Qt platform plugin")) return;
-    std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (fromPlatformPlugin(context)) {
+        if (message.startsWith("could not connect to display")) platformStart.displayUnreachable = true;
+        platformStart.held.push_back(line);
+        return;
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(line));
+}
+
+// With no locale set at all, the C library's default has an ASCII character
+// set, which Qt replaces with C.UTF-8, saying so in four lines. Such a user
+// asked for nothing to reconfigure, so the program asks for C.UTF-8 itself.
+// A locale that the user did set is left to Qt to judge.
+void useUtf8WhereNoLocaleIsSet() {
+    if (isSet(std::getenv("LC_ALL")) || isSet(std::getenv("LC_CTYPE")) || isSet(std::getenv("LANG"))) return;
+    setenv("LC_CTYPE", "C.UTF-8", 1);
 }
 
 // Every append and every "to PBASIC" builds a new copy of a text that can be
@@ -68,10 +106,12 @@ std::optional<std::string> missingDisplay() {
 struct Application::Impl {
     explicit Impl(std::string_view programName) : name(programName) {
         keepFreedMemory();
+        useUtf8WhereNoLocaleIsSet();
         argv[0] = name.data();
         const QtMessageHandler previous = qInstallMessageHandler(startupMessage);
         app = std::make_unique<QApplication>(argc, argv);
         qInstallMessageHandler(previous);
+        printHeldPlatformMessages();  // the start worked: what the plugin said is news of its own
     }
 
     std::string name;

@@ -2,7 +2,7 @@
 # With no display to show its windows on, the program says so in one line
 # on stderr and ends with a status other than 0: DISPLAY unset (case
 # "unset"), empty (case "empty"), or naming a display where no X server
-# runs (case "no-server").
+# runs (case "no-server", with no locale set, as on a fresh machine).
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -18,7 +18,7 @@ unused_display() {
 case $CASE in
 unset) run=(env -u DISPLAY) ;;
 empty) run=(env DISPLAY=) ;;
-no-server) run=(env DISPLAY="$(unused_display)") ;;
+no-server) run=(env -u LC_ALL -u LC_CTYPE -u LANG DISPLAY="$(unused_display)") ;;
 *) fail "case unset, empty or no-server, not '$CASE'" ;;
 esac
 
