@@ -7,6 +7,8 @@ source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 start_x
 start_program
+# The code window, centred, then leaves the main window's menu bar free.
+move_main_window 0 150
 
 open_arm_dialog() {
     press_main_button "Move Arms"
@@ -44,7 +46,13 @@ open_arm_dialog
 arm_dialog_type Forward
 arm_dialog_click "right arrow"
 close_arm_dialog_with "arm OK"
-sleep 0.5  # the timer counts the dialog's lines at its next tick, every 100 ms
 
-click_to_pbasic
+# The timer counts the dialog's lines at its next tick, every 100 ms: the
+# text then holds 1 + 1 at once and 1 + 1 + 1 from the dialog.
+counted() {
+    click_to_pbasic
+    copy_code_text "$E2E_TMP/counted.txt"
+    grep -q 'RghtMax  CON 5' "$E2E_TMP/counted.txt"
+}
+wait_until 5 "the timer to count the dialog's last line" counted
 copy_and_expect arms
