@@ -2,8 +2,11 @@
 # key input; sourced by the end-to-end tests (through tests/e2e/lib.sh) and
 # by the session that the benchmarks measure. A script calls drive_init with
 # the program and the close-request sender, then start_x and start_program.
-# There is no window manager: windows stand unframed where the program puts
-# them, and a click into a window gives it the keyboard focus.
+#
+# With E2E_WINDOW_MANAGER=openbox a window manager frames the windows;
+# without one they stand unframed where the program puts them. Places are
+# read from each window's own place on the screen (xwininfo), which holds in
+# both; a click into a window gives it the keyboard focus in both.
 #
 # Every place is worked out from the layouts' twips, 15 to a pixel, so it
 # holds whatever the fonts; only the menu bar's items are found on a
@@ -53,8 +56,9 @@ drive_init() {  # program close-request-sender [tool...]
     WAYLOOM=$1
     SEND_CLOSE=$2
     shift 2
+    E2E_WINDOW_MANAGER=${E2E_WINDOW_MANAGER:-}
     local tool
-    for tool in Xvfb xdotool xwd xwininfo convert "$@"; do
+    for tool in Xvfb xdotool xwd xwininfo xprop convert $E2E_WINDOW_MANAGER "$@"; do
         command -v "$tool" >/dev/null || fail "$tool is needed to drive the program"
     done
     E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/wayloom-e2e.XXXXXX")
@@ -90,9 +94,11 @@ drive_cleanup() {
     exit "$status"
 }
 
-# An X server of our own on a free display number.
+# An X server of our own on a free display number, with the window manager
+# if one is asked for.
 start_x() {
-    start_display "$E2E_TMP" "" || fail "no X server to drive the program on"
+    start_display "$E2E_TMP" "$E2E_WINDOW_MANAGER" || fail "no X server to drive the program on"
+    ROOT=$(xwininfo -root | awk '/Window id:/ { print $4 }')
     xdotool mousemove 0 0  # no pointer over the windows when they appear
 }
 
@@ -109,17 +115,13 @@ find_window() {
 no_visible_window() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 no_window() { xwininfo -root >/dev/null && ! xdotool search --name "$1" >/dev/null 2>&1; }
 
-# Sets GEOM_X, GEOM_Y, GEOM_W and GEOM_H of a window, in screen pixels.
+# Sets GEOM_X, GEOM_Y, GEOM_W and GEOM_H of a window, in screen pixels: the
+# window's own place on the screen, inside any frame. (xdotool's geometry
+# counts a window manager's frame twice.)
 geometry() {
-    local key value
-    while IFS='=' read -r key value; do
-        case $key in
-        X) GEOM_X=$value ;;
-        Y) GEOM_Y=$value ;;
-        WIDTH) GEOM_W=$value ;;
-        HEIGHT) GEOM_H=$value ;;
-        esac
-    done < <(xdotool getwindowgeometry --shell "$1")
+    read -r GEOM_X GEOM_Y GEOM_W GEOM_H < <(xwininfo -id "$1" | awk '
+        /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+        /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print x, y, w, h }')
 }
 
 geometry_is() {  # window x y width height
@@ -132,12 +134,72 @@ size_is() {  # window width height
     [[ "$GEOM_W $GEOM_H" == "$2 $3" ]]
 }
 
+# Sets FRAME_LEFT, FRAME_RIGHT, FRAME_TOP and FRAME_BOTTOM: what the window
+# manager's frame adds on each side; all 0 with no window manager.
+frame_extents() {  # window
+    local extents
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | awk -F' = ' '/= / { gsub(",", ""); print $2 }')
+    read -r FRAME_LEFT FRAME_RIGHT FRAME_TOP FRAME_BOTTOM <<<"${extents:-0 0 0 0}"
+}
+
+# The window's top-level ancestor: the window manager's frame around it, or
+# the window itself on a bare server.
+outer_window() {  # window
+    local id=$1 parent
+    while parent=$(xwininfo -id "$id" -tree | awk '/Parent window id:/ { print $4 }') && [[ $parent != "$ROOT" ]]; do
+        id=$parent
+    done
+    echo "$id"
+}
+
+# Moves a window's outer top-left (its frame's, under a window manager) to
+# x, y as a user moving it would; GEOM_* then hold the window's new place.
+# A window manager places the frame at the place asked for, or the window
+# itself there when the window says its places leave out the frame (static
+# gravity, which Qt sets once the program has sized the window itself).
 move_window() {  # window x y
-    local width height
+    local width height x=$2 y=$3
     geometry "$1"
+    frame_extents "$1"
     width=$GEOM_W height=$GEOM_H
-    xdotool windowmove "$1" "$2" "$3"
-    wait_until 5 "window $1 to move to $2,$3" geometry_is "$1" "$2" "$3" "$width" "$height"
+    if xprop -id "$1" WM_NORMAL_HINTS | grep -q 'window gravity: Static'; then
+        x=$((x + FRAME_LEFT)) y=$((y + FRAME_TOP))
+    fi
+    xdotool windowmove "$1" "$x" "$y"
+    wait_for 5 geometry_is "$1" $(($2 + FRAME_LEFT)) $(($3 + FRAME_TOP)) "$width" "$height" ||
+        fail "window $1 of $width x $height did not move to $2,$3: it stands at $GEOM_X,$GEOM_Y, $GEOM_W x $GEOM_H"
+}
+
+# The centre on the screen of the close button of the window manager's frame.
+# Openbox's title bar puts that button last: it is the rightmost square
+# button shown above the window.
+frame_close_button() {  # window
+    geometry "$1"
+    local id width height x y
+    while read -r id width height x y; do
+        if xwininfo -id "$id" | grep -q 'Map State: IsViewable'; then
+            echo $((x + width / 2)) $((y + height / 2))
+            return 0
+        fi
+    done < <(xwininfo -id "$(outer_window "$1")" -tree |
+        awk -v top="$GEOM_Y" '$NF ~ /^\+-?[0-9]+\+-?[0-9]+$/ {
+                 split($(NF - 1), size, /[x+]/); split($NF, place, "+")
+                 if (size[1] == size[2] && size[1] >= 8 && place[3] + size[2] <= top)
+                     print $1, size[1], size[2], place[2], place[3]
+             }' | sort -k4,4nr)
+    return 1
+}
+
+# Closes a window from its title bar: with the frame's close button under a
+# window manager, and on a bare server with the request such a button sends.
+close_from_title_bar() {  # window
+    if [[ -z $E2E_WINDOW_MANAGER ]]; then
+        "$SEND_CLOSE" "$1"
+        return
+    fi
+    local x y
+    read -r x y < <(frame_close_button "$1") || fail "no close button on the frame of window $1"
+    xdotool mousemove "$x" "$y" click 1
 }
 
 main_window_or_end() { window_shown '^Wayloom$' || ! program_running; }
@@ -213,12 +275,15 @@ click_into() {  # window x y
 
 click_to_pbasic() { click_window "$MAIN" "$PBASIC_X" "$MENU_Y"; }
 
-# The open drop-down menu: a viewable override-redirect window.
+# The open drop-down menu: a viewable override-redirect window that belongs
+# to the main window (a window manager keeps such windows of its own).
 open_menu() {
-    local id
+    local id main
+    main=$(printf '0x%x' "$MAIN")
     for id in $(xwininfo -root -children | awk '/^ +0x/ { print $1 }'); do
         if xwininfo -id "$id" | grep -q 'Map State: IsViewable' &&
-            xwininfo -id "$id" | grep -q 'Override Redirect State: yes'; then
+            xwininfo -id "$id" | grep -q 'Override Redirect State: yes' &&
+            xprop -id "$id" WM_TRANSIENT_FOR | grep -q "# $main\$"; then
             echo "$id"
             return 0
         fi

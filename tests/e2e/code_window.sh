@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The code window: its OK hides it and "to PBASIC" brings it back, at its
 # place, with its text replaced; a size below its minimum is set back; its
-# own close request closes it alone, and the next "to PBASIC" makes it anew.
+# own close from the title bar closes it alone, and the next "to PBASIC"
+# makes it anew.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 start_x
@@ -33,7 +34,8 @@ click_to_pbasic
 code=$(find_window '^PBASIC CODE$')
 size_is "$code" 595 388 || fail "code window of $GEOM_W x $GEOM_H pixels"
 first_x=$GEOM_X first_y=$GEOM_Y
-move_window "$code" 660 620
+move_window "$code" 660 600
+moved_x=$GEOM_X moved_y=$GEOM_Y
 
 step "the user types into it; OK hides it"
 click_into "$code" 40 40
@@ -49,7 +51,7 @@ press_main_button "Close Arms"
 click_to_pbasic
 shown=$(find_window '^PBASIC CODE$')
 [[ $shown == "$code" ]] || fail "a new code window came in place of the hidden one"
-geometry_is "$code" 660 620 595 388 || fail "the code window came back at $GEOM_X,$GEOM_Y, $GEOM_W x $GEOM_H"
+geometry_is "$code" "$moved_x" "$moved_y" 595 388 || fail "the code window came back at $GEOM_X,$GEOM_Y, $GEOM_W x $GEOM_H"
 copy_and_expect code_window
 
 step "a size below the minimum is set back to 1000 x 900 twips outer"
@@ -57,8 +59,8 @@ step "a size below the minimum is set back to 1000 x 900 twips outer"
 xdotool windowsize "$code" 10 10
 wait_until 5 "the code window to come back to its minimum" size_is "$code" 59 26
 
-step "its own close request closes it alone"
-"$SEND_CLOSE" "$code"
+step "its own close from the title bar closes it alone"
+close_from_title_bar "$code"
 wait_until 5 "the code window to go" no_window '^PBASIC CODE$'
 program_running || fail "the program ended with the code window"
 [[ $(visible_window '^Wayloom$') == "$MAIN" ]] || fail "the main window went with the code window"

@@ -2,7 +2,8 @@
 # e2e_init with its arguments (the program, the close-request sender, a
 # case), starts its own X server and the program, drives it with real
 # pointer and key input (scripts/x11/drive.sh), and checks what shows on the
-# screen and what reaches the clipboard.
+# screen and what reaches the clipboard. Each test runs bare and again under
+# a window manager (E2E_WINDOW_MANAGER=openbox).
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x11/drive.sh"
 
@@ -21,6 +22,8 @@ e2e_init() {
     CASE=${3:-}
     drive_init "$1" "$2" xclip compare identify
 }
+
+under_window_manager() { [[ -n $E2E_WINDOW_MANAGER ]]; }
 
 # Pixels of a box of the map on a screenshot, in the map's own pixels,
 # that are not of the given colour.
@@ -114,4 +117,18 @@ expect_text() {  # name file
 copy_and_expect() {  # name
     copy_code_text "$E2E_TMP/copied-$1.txt"
     expect_text "$1" "$E2E_TMP/copied-$1.txt"
+}
+
+# The window's atoms in a property of it, one a line.
+property_atoms() {  # window property
+    xprop -id "$1" "$2" 2>/dev/null | awk -F' = ' '/= / { gsub(", ", "\n", $2); print $2 }'
+}
+
+# The outer window of the first is above that of the second: the root lists
+# its children from the top of the stack down.
+stacked_above() {  # window window
+    local upper lower
+    upper=$(outer_window "$1") lower=$(outer_window "$2")
+    xwininfo -root -children | awk -v upper="$upper" -v lower="$lower" '
+        $1 == upper { print "above"; exit } $1 == lower { print "below"; exit }' | grep -q above
 }
