@@ -90,10 +90,14 @@ QSize WindowImpl::widgetPixels() const {
 }
 
 void WindowImpl::applySize() {
-    if (design.border == BorderStyle::FixedSingle)
+    if (design.border == BorderStyle::FixedSingle) {
         widget->setFixedSize(widgetPixels());
-    else
+    } else {
+        // The least size told to the window manager (see widgetResized) never
+        // holds back a size the program sets.
+        widget->setMinimumSize(widget->minimumSize().boundedTo(widgetPixels()));
         widget->resize(widgetPixels());
+    }
     layoutChildren();
 }
 
@@ -139,11 +143,21 @@ void WindowImpl::closeRequested() {
     if (onClosed) onClosed();
 }
 
+// A size that the resize step sets back above the one given is the least it
+// takes. While the user drags the frame, a window manager goes on with its
+// own sizes over the ones the program sets back, so it is told that least
+// size and offers none smaller from then on.
 void WindowImpl::widgetResized(QSize pixels) {
     if (pixels == widgetPixels()) return;  // the size the program set, or no change
     width = toTwips(pixels.width()) + frameWidth();
     height = toTwips(pixels.height()) + titleAndBorderHeight();
     runResize();
+    if (design.border != BorderStyle::Sizable || !widget) return;
+    const QSize kept = widgetPixels();
+    QSize least = widget->minimumSize();
+    if (kept.width() > pixels.width()) least.setWidth(kept.width());
+    if (kept.height() > pixels.height()) least.setHeight(kept.height());
+    widget->setMinimumSize(least);
 }
 
 void WindowImpl::widgetMoved(QPoint pixels) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The code window: its OK hides it and "to PBASIC" brings it back, at its
-# place, with its text replaced; a size below its minimum is set back; its
-# own close request closes it alone, and the next "to PBASIC" makes it anew.
+# place, with its text replaced; a size below its minimum is set back, also
+# while a window manager resizes it; its own close from the title bar closes
+# it alone, and the next "to PBASIC" makes it anew.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 start_x
@@ -33,7 +34,8 @@ click_to_pbasic
 code=$(find_window '^PBASIC CODE$')
 size_is "$code" 595 388 || fail "code window of $GEOM_W x $GEOM_H pixels"
 first_x=$GEOM_X first_y=$GEOM_Y
-move_window "$code" 660 620
+move_window "$code" 660 600
+moved_x=$GEOM_X moved_y=$GEOM_Y
 
 step "the user types into it; OK hides it"
 click_into "$code" 40 40
@@ -49,16 +51,52 @@ press_main_button "Close Arms"
 click_to_pbasic
 shown=$(find_window '^PBASIC CODE$')
 [[ $shown == "$code" ]] || fail "a new code window came in place of the hidden one"
-geometry_is "$code" 660 620 595 388 || fail "the code window came back at $GEOM_X,$GEOM_Y, $GEOM_W x $GEOM_H"
+geometry_is "$code" "$moved_x" "$moved_y" 595 388 || fail "the code window came back at $GEOM_X,$GEOM_Y, $GEOM_W x $GEOM_H"
 copy_and_expect code_window
 
 step "a size below the minimum is set back to 1000 x 900 twips outer"
 # Less the frame of 120 x 510 twips: 880 x 390 twips, 59 x 26 pixels.
+smaller_than() { geometry "$1"; ((GEOM_W < $2 && GEOM_H < $3)); }
+# Set back once, the window tells any window manager that least size, so
+# that one offers none smaller while the user drags the frame.
+least_size_told() {
+    xprop -id "$code" WM_NORMAL_HINTS | grep -q 'minimum size: 59 by 26' ||
+        fail "the code window does not tell its least size: $(xprop -id "$code" WM_NORMAL_HINTS)"
+}
+if under_window_manager; then
+    step "so while the user drags the frame's lower-right corner far up and left"
+    geometry "$code"
+    frame_extents "$code"
+    corner_x=$((GEOM_X + GEOM_W + FRAME_RIGHT - 3)) corner_y=$((GEOM_Y + GEOM_H + FRAME_BOTTOM - 2))
+    far_x=$((GEOM_X - 20)) far_y=$((GEOM_Y - 10))  # beyond the window's top-left
+    # The window manager takes the first move as the start of the drag, and
+    # resizes with the moves after it: the pointer goes on until it does.
+    xdotool mousemove "$corner_x" "$corner_y" mousedown 1 mousemove $((corner_x - 5)) $((corner_y - 5))
+    drag_step=0
+    dragged_smaller() {
+        drag_step=$((drag_step + 1))
+        xdotool mousemove $((corner_x - 5 - drag_step)) $((corner_y - 5 - drag_step))
+        smaller_than "$code" 595 388
+    }
+    wait_until 5 "the window manager to resize the code window with the drag" dragged_smaller
+    xdotool mousemove $((corner_x - 300)) $((corner_y - 200))
+    xdotool mousemove "$far_x" "$far_y"
+    wait_until 5 "the code window to stand at its minimum while the frame is held" size_is "$code" 59 26
+    xdotool mouseup 1
+    # Once the window manager has done a later request, the size still holds.
+    move_window "$code" 700 600
+    size_is "$code" 59 26 || fail "the window manager left the code window at $GEOM_W x $GEOM_H"
+    least_size_told
+    xdotool windowsize "$code" 595 388
+    wait_until 5 "the code window to take its design size again" size_is "$code" 595 388
+fi
+step "so after a request for 10 x 10 pixels"
 xdotool windowsize "$code" 10 10
 wait_until 5 "the code window to come back to its minimum" size_is "$code" 59 26
+least_size_told
 
-step "its own close request closes it alone"
-"$SEND_CLOSE" "$code"
+step "its own close from the title bar closes it alone"
+close_from_title_bar "$code"
 wait_until 5 "the code window to go" no_window '^PBASIC CODE$'
 program_running || fail "the program ended with the code window"
 [[ $(visible_window '^Wayloom$') == "$MAIN" ]] || fail "the main window went with the code window"

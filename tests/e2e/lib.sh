@@ -1,14 +1,11 @@
 # Shared by the end-to-end tests: each test sources this file, calls
-# e2e_init with its arguments (the program, the close-request sender), starts
-# its own X server and the program, and drives it with real pointer and key
-# input. There is no window manager: windows stand unframed where the program
-# puts them, and a click into a window gives it the keyboard focus.
-#
-# Every place is worked out from the layouts' twips, 15 to a pixel, so it
-# holds whatever the fonts; only the menu bar's items are found on a
-# screenshot of the bar.
+# e2e_init with its arguments (the program, the close-request sender, a
+# case), starts its own X server and the program, drives it with real
+# pointer and key input (scripts/x11/drive.sh), and checks what shows on the
+# screen and what reaches the clipboard. Each test runs bare and again under
+# a window manager (E2E_WINDOW_MANAGER=openbox).
 
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x11/drive.sh"
 
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 EXPECTED_DIR=$E2E_DIR/expected
@@ -17,308 +14,16 @@ ASSETS_DIR=$E2E_DIR/../../assets
 # Colour of the drawn path and of the guide line: the toolkit's default text colour.
 LINE_COLOUR=000000
 
-# Main window: its inner area is the bottom 349 rows below the menu bar; the
-# map's inner area begins at inner (8 + 2, 8 + 2), inside its 2-pixel border.
-MAIN_INNER_HEIGHT=349
-MAP_INSET=10
 MAP_WIDTH=621
 MAP_HEIGHT=277
 
-# Controls: left, top, width and height in twips in their window's inner area.
-declare -A CONTROLS=(
-    [Open Arms]="4080 4560 1215 495"
-    [Close Arms]="5280 4560 1215 495"
-    [Move Arms]="120 4560 1335 615"
-    [Combo1]="120 600 1335 315"
-    [HScroll1]="120 960 3135 255"
-    [arm OK]="2040 1320 1695 375"
-    [arm CANCEL]="240 1320 1455 375"
-)
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-step() { echo "-- $*"; }
-
-# Nearest whole pixel of a twips value.
-pixels() { awk -v t="$1" 'BEGIN { p = t / 15; r = (p < 0) ? -int(-p + 0.5) : int(p + 0.5); print r }'; }
-
-# Runs a check every 50 ms until it holds; fails after the given seconds.
-wait_until() {
-    local seconds=$1 what=$2
-    shift 2
-    local tries=$((seconds * 20))
-    while ! "$@"; do
-        tries=$((tries - 1))
-        ((tries > 0)) || fail "timed out waiting for $what"
-        sleep 0.05
-    done
-}
-
 e2e_init() {
     [[ $# -ge 2 ]] || fail "usage: $0 PROGRAM CLOSE-REQUEST-SENDER [CASE]"
-    WAYLOOM=$1
-    SEND_CLOSE=$2
     CASE=${3:-}
-    local tool
-    for tool in Xvfb xdotool xclip xwd xwininfo convert compare identify; do
-        command -v "$tool" >/dev/null || fail "$tool is needed for the end-to-end tests"
-    done
-    E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/wayloom-e2e.XXXXXX")
-    export XDG_RUNTIME_DIR=$E2E_TMP/runtime
-    mkdir -m 0700 "$XDG_RUNTIME_DIR"
-    unset QT_QPA_PLATFORM
-    APP_PID=
-    XVFB_PID=
-    trap e2e_cleanup EXIT
-    trap 'exit 129' HUP
-    trap 'exit 130' INT
-    trap 'exit 143' TERM
+    drive_init "$1" "$2" xclip compare identify
 }
 
-e2e_cleanup() {
-    local status=$?
-    if [[ -n $APP_PID ]] && kill -0 "$APP_PID" 2>/dev/null; then
-        kill "$APP_PID" 2>/dev/null || true
-        wait "$APP_PID" 2>/dev/null || true
-    fi
-    if [[ -n $XVFB_PID ]]; then
-        kill "$XVFB_PID" 2>/dev/null || true
-        wait "$XVFB_PID" 2>/dev/null || true
-    fi
-    if ((status != 0)); then
-        local log
-        for log in "$E2E_TMP"/*.log; do
-            [[ -s $log ]] && { echo "== $(basename "$log")"; cat "$log"; }
-        done
-        if [[ -n ${E2E_OUTPUT:-} ]]; then
-            mkdir -p "$E2E_OUTPUT"
-            cp "$E2E_TMP"/*.png "$E2E_TMP"/*.txt "$E2E_TMP"/*.log "$E2E_OUTPUT"/ 2>/dev/null || true
-            echo "screenshots, texts and logs kept in $E2E_OUTPUT"
-        fi
-    fi
-    rm -rf "$E2E_TMP"
-    exit "$status"
-}
-
-display_reported() { [[ -s $E2E_TMP/display && $(<"$E2E_TMP/display") == *[0-9] ]] || ! kill -0 "$XVFB_PID" 2>/dev/null; }
-
-# An X server of our own on a free display number.
-start_x() {
-    local fd
-    exec {fd}>"$E2E_TMP/display"
-    Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    exec {fd}>&-
-    wait_until 10 "the X server to start" display_reported
-    kill -0 "$XVFB_PID" 2>/dev/null || fail "the X server did not start"
-    DISPLAY=:$(head -n 1 "$E2E_TMP/display")
-    export DISPLAY
-    xdotool mousemove 0 0  # no pointer over the windows when they appear
-}
-
-visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-window_shown() { [[ -n $(visible_window "$1") ]]; }
-
-# The visible window whose name matches (case-insensitively, as xdotool
-# matches), once it has appeared.
-find_window() {
-    wait_until 10 "a window named $1 to appear" window_shown "$1"
-    visible_window "$1"
-}
-
-no_visible_window() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-no_window() { xwininfo -root >/dev/null && ! xdotool search --name "$1" >/dev/null 2>&1; }
-
-# Sets GEOM_X, GEOM_Y, GEOM_W and GEOM_H of a window, in screen pixels.
-geometry() {
-    local key value
-    while IFS='=' read -r key value; do
-        case $key in
-        X) GEOM_X=$value ;;
-        Y) GEOM_Y=$value ;;
-        WIDTH) GEOM_W=$value ;;
-        HEIGHT) GEOM_H=$value ;;
-        esac
-    done < <(xdotool getwindowgeometry --shell "$1")
-}
-
-geometry_is() {  # window x y width height
-    geometry "$1"
-    [[ "$GEOM_X $GEOM_Y $GEOM_W $GEOM_H" == "$2 $3 $4 $5" ]]
-}
-
-size_is() {  # window width height
-    geometry "$1"
-    [[ "$GEOM_W $GEOM_H" == "$2 $3" ]]
-}
-
-move_window() {  # window x y
-    local width height
-    geometry "$1"
-    width=$GEOM_W height=$GEOM_H
-    xdotool windowmove "$1" "$2" "$3"
-    wait_until 5 "window $1 to move to $2,$3" geometry_is "$1" "$2" "$3" "$width" "$height"
-}
-
-main_window_or_end() { window_shown '^Wayloom$' || ! program_running; }
-
-program_running() { kill -0 "$APP_PID" 2>/dev/null && [[ $(awk '{ print $3 }' "/proc/$APP_PID/stat" 2>/dev/null) != Z ]]; }
-program_ended() { ! program_running; }
-
-# Starts the program and finds its main window, its inner area and its menu bar.
-start_program() {
-    "$WAYLOOM" >"$E2E_TMP/program-stdout.log" 2>"$E2E_TMP/program-stderr.log" &
-    APP_PID=$!
-    wait_until 10 "the main window to appear" main_window_or_end
-    program_running || fail "the program ended before it showed its main window"
-    MAIN=$(visible_window '^Wayloom$')
-    read_main_geometry
-    wait_until 10 "the menu bar to show its items" menu_items_found
-}
-
-read_main_geometry() {
-    geometry "$MAIN"
-    MAIN_X=$GEOM_X MAIN_Y=$GEOM_Y MAIN_W=$GEOM_W MAIN_H=$GEOM_H
-    BAR=$((MAIN_H - MAIN_INNER_HEIGHT))
-    MAP_LEFT=$MAP_INSET           # the map's inner area in window pixels
-    MAP_TOP=$((BAR + MAP_INSET))
-}
-
-move_main_window() {  # x y
-    move_window "$MAIN" "$1" "$2"
-    read_main_geometry
-}
-
-# Waits until the program has ended and sets EXIT_STATUS.
-wait_for_exit() {
-    wait_until 5 "the program to end" program_ended
-    EXIT_STATUS=0
-    wait "$APP_PID" || EXIT_STATUS=$?
-    APP_PID=
-}
-
-screenshot() {  # window file
-    xwd -id "$1" -silent | convert xwd:- -alpha off "png:$2"
-}
-
-# The menu bar's items are text on the light bar: the first cluster of dark
-# columns is "File", the next one after a gap wider than a word space is
-# "to PBASIC". Sets FILE_X, PBASIC_X and MENU_Y in window pixels.
-menu_items_found() {
-    screenshot "$MAIN" "$E2E_TMP/menu-bar.png"
-    local found
-    found=$(convert "$E2E_TMP/menu-bar.png" -crop "${MAIN_W}x${BAR}+0+0" +repage -colorspace gray \
-        -threshold 50% -negate -scale "${MAIN_W}x1!" -depth 8 txt:- |
-        awk -F'[,:]' 'NR > 1 && $0 !~ /#000000|gray\(0\)/ { print $1 }' |
-        awk 'BEGIN { n = 0 }
-             { if (n == 0 || $1 - last > 8) { n++; first[n] = $1 }; last = $1; end[n] = $1 }
-             END { if (n >= 2) print int((first[1] + end[1]) / 2), int((first[2] + end[2]) / 2) }')
-    [[ -n $found ]] || return 1
-    read -r FILE_X PBASIC_X <<<"$found"
-    MENU_Y=$((BAR / 2))
-}
-
-click_window() {  # window x y, in the window's pixels
-    geometry "$1"
-    xdotool mousemove $((GEOM_X + $2)) $((GEOM_Y + $3)) click 1
-}
-
-focused() { [[ $(xdotool getwindowfocus -f 2>/dev/null) == "$1" ]]; }
-
-# A click that gives the window the keyboard focus: what is typed next goes there.
-click_into() {  # window x y
-    click_window "$@"
-    wait_until 5 "window $1 to take the keyboard focus" focused "$1"
-}
-
-click_to_pbasic() { click_window "$MAIN" "$PBASIC_X" "$MENU_Y"; }
-
-# The open drop-down menu: a viewable override-redirect window.
-open_menu() {
-    local id
-    for id in $(xwininfo -root -children | awk '/^ +0x/ { print $1 }'); do
-        if xwininfo -id "$id" | grep -q 'Map State: IsViewable' &&
-            xwininfo -id "$id" | grep -q 'Override Redirect State: yes'; then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 1
-}
-menu_is_open() { open_menu >/dev/null; }
-menu_is_closed() { ! menu_is_open; }
-
-# Picks "New" or "Close" in the File menu with the keyboard: the first Down
-# reaches "New", the second skips the separator to "Close".
-choose_file_item() {
-    click_window "$MAIN" "$FILE_X" "$MENU_Y"
-    wait_until 5 "the File menu to open" menu_is_open
-    case $1 in
-    New) xdotool key --clearmodifiers Down Return ;;
-    Close) xdotool key --clearmodifiers Down Down Return ;;
-    *) fail "no File menu item $1" ;;
-    esac
-}
-
-# Screen place of a control's centre: window, its inner area's top in the
-# window, control name.
-control_centre() {
-    local left top width height
-    read -r left top width height <<<"${CONTROLS[$3]}"
-    geometry "$1"
-    echo $((GEOM_X + $(pixels "$left") + $(pixels "$width") / 2)) \
-        $((GEOM_Y + $2 + $(pixels "$top") + $(pixels "$height") / 2))
-}
-
-press_main_button() {  # "Open Arms", "Close Arms" or "Move Arms"
-    local x y
-    read -r x y < <(control_centre "$MAIN" "$BAR" "$1")
-    xdotool mousemove "$x" "$y" click 1
-}
-
-# Screen place of map pixel (x, y); map pixel (x, y) is map twips (15 x, 15 y).
-map_point() { echo $((MAIN_X + MAP_LEFT + $1)) $((MAIN_Y + MAP_TOP + $2)); }
-
-hover_map() {  # x y in map pixels, also outside the map
-    local x y
-    read -r x y < <(map_point "$1" "$2")
-    ((x >= 0 && y >= 0 && x < 1280 && y < 1024)) || fail "map pixel $1,$2 lies off the screen"
-    xdotool mousemove "$x" "$y"
-}
-
-click_map() {  # x y: a pointer move over the map there, then a left click
-    hover_map "$1" "$2"
-    xdotool click 1
-}
-
-# The arm dialog, borderless, with its controls in its own pixels.
-arm_dialog_click() {  # control, or "left arrow"/"right arrow" of the time bar; clicks
-    local x y left top width height clicks=${2:-1}
-    case $1 in
-    "left arrow" | "right arrow")
-        read -r left top width height <<<"${CONTROLS[HScroll1]}"
-        geometry "$ARM"
-        y=$((GEOM_Y + $(pixels "$top") + $(pixels "$height") / 2))
-        if [[ $1 == "left arrow" ]]; then
-            x=$((GEOM_X + $(pixels "$left") + 4))
-        else
-            x=$((GEOM_X + $(pixels "$left") + $(pixels "$width") - 5))
-        fi
-        ;;
-    *) read -r x y < <(control_centre "$ARM" 0 "$1") ;;
-    esac
-    xdotool mousemove "$x" "$y" click --repeat "$clicks" --delay 50 1
-}
-
-arm_dialog_type() {  # text: replaces the direction box's text
-    arm_dialog_click Combo1
-    wait_until 5 "the arm dialog to take the keyboard focus" focused "$ARM"
-    xdotool key --clearmodifiers ctrl+a
-    xdotool type "$1"
-}
+under_window_manager() { [[ -n $E2E_WINDOW_MANAGER ]]; }
 
 # Pixels of a box of the map on a screenshot, in the map's own pixels,
 # that are not of the given colour.
@@ -412,4 +117,18 @@ expect_text() {  # name file
 copy_and_expect() {  # name
     copy_code_text "$E2E_TMP/copied-$1.txt"
     expect_text "$1" "$E2E_TMP/copied-$1.txt"
+}
+
+# The window's atoms in a property of it, one a line.
+property_atoms() {  # window property
+    xprop -id "$1" "$2" 2>/dev/null | awk -F' = ' '/= / { gsub(", ", "\n", $2); print $2 }'
+}
+
+# The outer window of the first is above that of the second: the root lists
+# its children from the top of the stack down.
+stacked_above() {  # window window
+    local upper lower
+    upper=$(outer_window "$1") lower=$(outer_window "$2")
+    xwininfo -root -children | awk -v upper="$upper" -v lower="$lower" '
+        $1 == upper { print "above"; exit } $1 == lower { print "below"; exit }' | grep -q above
 }

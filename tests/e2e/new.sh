@@ -15,7 +15,7 @@ press_main_button "Open Arms"
 segment=(410 241 80 1)  # the first segment along row 241, off the guide line
 wait_until 5 "the path to be drawn" map_shows_colour "${segment[@]}" "$LINE_COLOUR"
 click_to_pbasic
-move_window "$(find_window '^PBASIC CODE$')" 660 620
+move_window "$(find_window '^PBASIC CODE$')" 660 600
 copy_and_expect new_before
 
 step "New empties the code window, which stays shown"

@@ -2,7 +2,7 @@
 # The main window at start: its size, the field map at its place with the
 # marker on the map's lower-right robot outline and the guide line at its
 # design place; then a real click draws the committed segment and moves the
-# marker.
+# marker. The main window keeps its fixed size and offers no maximise.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 start_x
@@ -38,3 +38,30 @@ map_box_equals_picture "$E2E_TMP/main.png" 372 86 "$ASSETS_DIR/robot_marker.bmp"
 
 click_to_pbasic
 copy_and_expect start_and_look
+
+step "the main window keeps its fixed size and offers no maximise"
+fixed_w=$MAIN_W fixed_h=$MAIN_H
+# What the program asks of any window manager: its size as the least and the
+# largest, and neither a maximise function nor a maximise button by the
+# Motif hints (flags: functions 1, decorations 2; "all" 1, maximise 16 and 64).
+hints=$(xprop -id "$MAIN" WM_NORMAL_HINTS)
+{ grep -q "minimum size: $fixed_w by $fixed_h" <<<"$hints" && grep -q "maximum size: $fixed_w by $fixed_h" <<<"$hints"; } ||
+    fail "the main window's size hints: $hints"
+read -r -a motif <<<"$(xprop -id "$MAIN" _MOTIF_WM_HINTS | awk -F' = ' '/= / { gsub(",", ""); print $2 }')"
+((${#motif[@]} >= 3)) || fail "the main window has no Motif hints"
+((!(motif[0] & 1) || !(motif[1] & (1 | 16)))) || fail "the main window offers a maximise function: ${motif[*]}"
+((!(motif[0] & 2) || !(motif[2] & (1 | 64)))) || fail "the main window asks for a maximise button: ${motif[*]}"
+if under_window_manager; then
+    actions=$(property_atoms "$MAIN" _NET_WM_ALLOWED_ACTIONS)
+    grep -qx _NET_WM_ACTION_CLOSE <<<"$actions" || fail "the window manager offers no close: $actions"
+    ! grep -E '^_NET_WM_ACTION_(MAXIMIZE_HORZ|MAXIMIZE_VERT|RESIZE)$' <<<"$actions" ||
+        fail "the window manager offers to maximise or resize the main window"
+    # A resize request, and a double click on the title bar, which maximises
+    # a window that may be maximised.
+    xdotool windowsize "$MAIN" 300 200
+    frame_extents "$MAIN"
+    xdotool mousemove $((MAIN_X + MAIN_W / 2)) $((MAIN_Y - FRAME_TOP / 2)) click --repeat 2 --delay 80 1
+    # Once the window manager has done a later request, the size is as it was.
+    move_main_window 20 20
+    size_is "$MAIN" "$fixed_w" "$fixed_h" || fail "the main window became $GEOM_W x $GEOM_H"
+fi

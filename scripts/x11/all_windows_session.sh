@@ -3,9 +3,10 @@
 # "to PBASIC", "Move Arms" with its OK, then "Close" in the File menu. The
 # program must end with status 0 and without a sanitizer report, so that a
 # sanitized build that finds a leak at the exit, or any other fault, fails
-# here. The benchmarks run the same session to measure peak memory.
-source "$(dirname "$0")/../e2e/lib.sh"
-e2e_init "$@"
+# here: the sanitized build's test leak_free_session runs it. scripts/bench
+# runs the same session to measure peak memory.
+source "$(dirname "$0")/drive.sh"
+drive_init "$@"
 start_x
 start_program
 move_main_window 0 0  # out of the way of the code window, which appears centred

@@ -1,6 +1,6 @@
 // Asks a top-level window to close the way a window manager's close button
 // does: a WM_PROTOCOLS client message carrying WM_DELETE_WINDOW. xdotool
-// cannot send it, and the tests run with no window manager.
+// cannot send it, and on a bare X server no window manager is there to.
 
 #include <X11/Xlib.h>
 
