@@ -18,13 +18,14 @@ private:
 
 public:
     tk::ComboBox directionBox{window_, tk::rowNamed(armDialogControls, "directionBox"), directionChoices};
-    tk::TextBox timeBox{window_, tk::rowNamed(armDialogControls, "timeBox"),
-                      {.readOnly = true, .maxLength = timeMaxLength}};
-    tk::HScrollBar timeBar{window_, tk::rowNamed(armDialogControls, "timeBar"),
-                            {timeMinimum, timeMaximum, timeAtStart, 1, 1}};
+    tk::TextBox timeBox{
+        window_, tk::rowNamed(armDialogControls, "timeBox"), {.readOnly = true, .maxLength = timeMaxLength}};
+    tk::HScrollBar timeBar{
+        window_, tk::rowNamed(armDialogControls, "timeBar"), {timeMinimum, timeMaximum, timeAtStart, 1, 1}};
     tk::Label timeCaption{window_, tk::rowNamed(armDialogControls, "timeCaption")};
     tk::PushButton okButton{window_, tk::rowNamed(armDialogControls, "okButton")};
-    tk::TextBox pendingCount{window_, tk::rowNamed(armDialogControls, "pendingCount")};  // unseen; the Tab key reaches it
+    tk::TextBox pendingCount{window_,
+                             tk::rowNamed(armDialogControls, "pendingCount")};  // unseen; the Tab key reaches it
     tk::PushButton cancelButton{window_, tk::rowNamed(armDialogControls, "cancelButton")};
 
 private:

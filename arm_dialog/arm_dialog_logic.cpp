@@ -13,8 +13,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // Too many digits for a double: too large when a whole digit other than 0 stands, else too small.
 double outOfRange(std::string_view magnitude) {
     const std::string_view whole = magnitude.substr(0, magnitude.find('.'));
-    return whole.find_first_not_of('0') == std::string_view::npos ? 0.0
-                                                                  : std::numeric_limits<double>::infinity();
+    return whole.find_first_not_of('0') == std::string_view::npos ? 0.0 : std::numeric_limits<double>::infinity();
 }
 
 }  // namespace
@@ -56,8 +55,6 @@ std::string raisePendingCount(std::string_view pendingCount) {
     return pbasic::numberText(readLeadingNumber(pendingCount).value + 1.0);
 }
 
-Fold foldPendingCount(std::string_view pendingCount) {
-    return {readLeadingNumber(pendingCount).value, "0"};
-}
+Fold foldPendingCount(std::string_view pendingCount) { return {readLeadingNumber(pendingCount).value, "0"}; }
 
 }  // namespace arm_dialog

@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -62,9 +62,7 @@ struct Rect {
 class Canvas {
 public:
     Canvas(int width, int height, Rgb ground)
-        : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height), ground)
-    {
-    }
+        : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height), ground) {}
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -73,51 +71,39 @@ public:
 
     Rgb at(int x, int y) const { return pixels_[index(x, y)]; }
 
-    void set(int x, int y, Rgb c)
-    {
-        if (contains(x, y))
-            pixels_[index(x, y)] = c;
+    void set(int x, int y, Rgb c) {
+        if (contains(x, y)) pixels_[index(x, y)] = c;
     }
 
-    void fill(Rect r, Rgb c)
-    {
+    void fill(Rect r, Rgb c) {
         for (int y = r.top; y <= r.bottom; ++y)
-            for (int x = r.left; x <= r.right; ++x)
-                set(x, y, c);
+            for (int x = r.left; x <= r.right; ++x) set(x, y, c);
     }
 
-    void blit(const Canvas& source, Point topLeft)
-    {
+    void blit(const Canvas& source, Point topLeft) {
         for (int y = 0; y < source.height(); ++y)
-            for (int x = 0; x < source.width(); ++x)
-                set(topLeft.x + x, topLeft.y + y, source.at(x, y));
+            for (int x = 0; x < source.width(); ++x) set(topLeft.x + x, topLeft.y + y, source.at(x, y));
     }
 
-    Canvas mirroredLeftRight() const
-    {
+    Canvas mirroredLeftRight() const {
         Canvas out(width_, height_, colour::white);
         for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x)
-                out.set(width_ - 1 - x, y, at(x, y));
+            for (int x = 0; x < width_; ++x) out.set(width_ - 1 - x, y, at(x, y));
         return out;
     }
 
-    Canvas mirroredTopBottom() const
-    {
+    Canvas mirroredTopBottom() const {
         Canvas out(width_, height_, colour::white);
         for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x)
-                out.set(x, height_ - 1 - y, at(x, y));
+            for (int x = 0; x < width_; ++x) out.set(x, height_ - 1 - y, at(x, y));
         return out;
     }
 
     // True when the pixel and its eight neighbours all have colour c.
-    bool clearAround(int x, int y, Rgb c) const
-    {
+    bool clearAround(int x, int y, Rgb c) const {
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
-                if (!contains(x + dx, y + dy) || at(x + dx, y + dy) != c)
-                    return false;
+                if (!contains(x + dx, y + dy) || at(x + dx, y + dy) != c) return false;
         return true;
     }
 
@@ -135,8 +121,7 @@ class SpeckSequence {
 public:
     explicit SpeckSequence(std::uint32_t seed) : state_(seed) {}
 
-    int below(int bound)
-    {
+    int below(int bound) {
         state_ ^= state_ << 13;
         state_ ^= state_ >> 17;
         state_ ^= state_ << 5;
@@ -164,44 +149,51 @@ struct Font {
 
 // Bold capitals, 7 x 10, for the scoring zones and the ramp plates.
 constexpr std::array<Glyph, 16> signGlyphs{{
-    {'A', {"..###..", ".#####.", "##...##", "##...##", "##...##", "#######", "#######", "##...##", "##...##", "##...##"}},
-    {'B', {"######.", "#######", "##...##", "##...##", "######.", "######.", "##...##", "##...##", "#######", "######."}},
-    {'C', {".#####.", "#######", "##...##", "##.....", "##.....", "##.....", "##.....", "##...##", "#######", ".#####."}},
-    {'D', {"#####..", "######.", "##..###", "##...##", "##...##", "##...##", "##...##", "##..###", "######.", "#####.."}},
-    {'E', {"#######", "#######", "##.....", "##.....", "######.", "######.", "##.....", "##.....", "#######", "#######"}},
-    {'G', {".#####.", "#######", "##...##", "##.....", "##.....", "##.####", "##.####", "##...##", "#######", ".#####."}},
-    {'I', {".#####.", ".#####.", "..###..", "..###..", "..###..", "..###..", "..###..", "..###..", ".#####.", ".#####."}},
-    {'L', {"##.....", "##.....", "##.....", "##.....", "##.....", "##.....", "##.....", "##.....", "#######", "#######"}},
-    {'M', {"##...##", "###.###", "#######", "##.#.##", "##.#.##", "##...##", "##...##", "##...##", "##...##", "##...##"}},
-    {'N', {"##...##", "###..##", "###..##", "####.##", "##.#.##", "##.#.##", "##.####", "##..###", "##..###", "##...##"}},
-    {'O', {".#####.", "#######", "##...##", "##...##", "##...##", "##...##", "##...##", "##...##", "#######", ".#####."}},
-    {'P', {"######.", "#######", "##...##", "##...##", "#######", "######.", "##.....", "##.....", "##.....", "##....."}},
-    {'R', {"######.", "#######", "##...##", "##...##", "#######", "######.", "##.##..", "##..##.", "##...##", "##...##"}},
-    {'S', {".#####.", "#######", "##...##", "##.....", "######.", ".######", ".....##", "##...##", "#######", ".#####."}},
-    {'U', {"##...##", "##...##", "##...##", "##...##", "##...##", "##...##", "##...##", "##...##", "#######", ".#####."}},
-    {'Z', {"#######", "#######", ".....##", "....##.", "...##..", "..##...", ".##....", "##.....", "#######", "#######"}},
+    {'A',
+     {"..###..", ".#####.", "##...##", "##...##", "##...##", "#######", "#######", "##...##", "##...##", "##...##"}},
+    {'B',
+     {"######.", "#######", "##...##", "##...##", "######.", "######.", "##...##", "##...##", "#######", "######."}},
+    {'C',
+     {".#####.", "#######", "##...##", "##.....", "##.....", "##.....", "##.....", "##...##", "#######", ".#####."}},
+    {'D',
+     {"#####..", "######.", "##..###", "##...##", "##...##", "##...##", "##...##", "##..###", "######.", "#####.."}},
+    {'E',
+     {"#######", "#######", "##.....", "##.....", "######.", "######.", "##.....", "##.....", "#######", "#######"}},
+    {'G',
+     {".#####.", "#######", "##...##", "##.....", "##.....", "##.####", "##.####", "##...##", "#######", ".#####."}},
+    {'I',
+     {".#####.", ".#####.", "..###..", "..###..", "..###..", "..###..", "..###..", "..###..", ".#####.", ".#####."}},
+    {'L',
+     {"##.....", "##.....", "##.....", "##.....", "##.....", "##.....", "##.....", "##.....", "#######", "#######"}},
+    {'M',
+     {"##...##", "###.###", "#######", "##.#.##", "##.#.##", "##...##", "##...##", "##...##", "##...##", "##...##"}},
+    {'N',
+     {"##...##", "###..##", "###..##", "####.##", "##.#.##", "##.#.##", "##.####", "##..###", "##..###", "##...##"}},
+    {'O',
+     {".#####.", "#######", "##...##", "##...##", "##...##", "##...##", "##...##", "##...##", "#######", ".#####."}},
+    {'P',
+     {"######.", "#######", "##...##", "##...##", "#######", "######.", "##.....", "##.....", "##.....", "##....."}},
+    {'R',
+     {"######.", "#######", "##...##", "##...##", "#######", "######.", "##.##..", "##..##.", "##...##", "##...##"}},
+    {'S',
+     {".#####.", "#######", "##...##", "##.....", "######.", ".######", ".....##", "##...##", "#######", ".#####."}},
+    {'U',
+     {"##...##", "##...##", "##...##", "##...##", "##...##", "##...##", "##...##", "##...##", "#######", ".#####."}},
+    {'Z',
+     {"#######", "#######", ".....##", "....##.", "...##..", "..##...", ".##....", "##.....", "#######", "#######"}},
 }};
 
 // Capitals 5 high, for the position labels and the dimension figures.
 constexpr std::array<Glyph, 19> tinyGlyphs{{
-    {'A', {".#.", "#.#", "###", "#.#", "#.#"}},
-    {'B', {"##.", "#.#", "##.", "#.#", "##."}},
-    {'C', {".##", "#..", "#..", "#..", ".##"}},
-    {'D', {"##.", "#.#", "#.#", "#.#", "##."}},
-    {'G', {".##", "#..", "#.#", "#.#", ".##"}},
-    {'I', {"#", "#", "#", "#", "#"}},
-    {'N', {"##.", "#.#", "#.#", "#.#", "#.#"}},
-    {'O', {".#.", "#.#", "#.#", "#.#", ".#."}},
-    {'P', {"##.", "#.#", "##.", "#..", "#.."}},
-    {'R', {"##.", "#.#", "##.", "#.#", "#.#"}},
-    {'S', {".##", "#..", ".#.", "..#", "##."}},
-    {'T', {"###", ".#.", ".#.", ".#.", ".#."}},
-    {'o', {"...", "...", ".#.", "#.#", ".#."}},
-    {'r', {"..", "..", "##", "#.", "#."}},
-    {'0', {"###", "#.#", "#.#", "#.#", "###"}},
-    {'3', {"###", "..#", ".##", "..#", "###"}},
-    {'\'', {"#", "#", ".", ".", "."}},
-    {'"', {"#.#", "#.#", "...", "...", "..."}},
+    {'A', {".#.", "#.#", "###", "#.#", "#.#"}}, {'B', {"##.", "#.#", "##.", "#.#", "##."}},
+    {'C', {".##", "#..", "#..", "#..", ".##"}}, {'D', {"##.", "#.#", "#.#", "#.#", "##."}},
+    {'G', {".##", "#..", "#.#", "#.#", ".##"}}, {'I', {"#", "#", "#", "#", "#"}},
+    {'N', {"##.", "#.#", "#.#", "#.#", "#.#"}}, {'O', {".#.", "#.#", "#.#", "#.#", ".#."}},
+    {'P', {"##.", "#.#", "##.", "#..", "#.."}}, {'R', {"##.", "#.#", "##.", "#.#", "#.#"}},
+    {'S', {".##", "#..", ".#.", "..#", "##."}}, {'T', {"###", ".#.", ".#.", ".#.", ".#."}},
+    {'o', {"...", "...", ".#.", "#.#", ".#."}}, {'r', {"..", "..", "##", "#.", "#."}},
+    {'0', {"###", "#.#", "#.#", "#.#", "###"}}, {'3', {"###", "..#", ".##", "..#", "###"}},
+    {'\'', {"#", "#", ".", ".", "."}},          {'"', {"#.#", "#.#", "...", "...", "..."}},
     {'-', {"...", "...", "###", "...", "..."}},
 }};
 
@@ -234,12 +226,10 @@ constexpr Font plateFont{signGlyphs, 10, 3, 8};  // letter-spaced to sit well on
 constexpr Font tinyFont{tinyGlyphs, 5, 1, 1};
 constexpr Font smallFont{smallGlyphs, 9, 1, 4};
 
-const Glyph& glyphFor(const Font& font, char symbol)
-{
-    const auto found = std::find_if(font.glyphs.begin(), font.glyphs.end(),
-                                    [symbol](const Glyph& g) { return g.symbol == symbol; });
-    if (found == font.glyphs.end())
-        throw std::runtime_error(std::string("no glyph for '") + symbol + "'");
+const Glyph& glyphFor(const Font& font, char symbol) {
+    const auto found =
+        std::find_if(font.glyphs.begin(), font.glyphs.end(), [symbol](const Glyph& g) { return g.symbol == symbol; });
+    if (found == font.glyphs.end()) throw std::runtime_error(std::string("no glyph for '") + symbol + "'");
     return *found;
 }
 
@@ -253,8 +243,7 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    bool at(int x, int y) const
-    {
+    bool at(int x, int y) const {
         return x >= 0 && y >= 0 && x < width_ && y < height_ && bits_[static_cast<std::size_t>(y * width_ + x)];
     }
 
@@ -266,16 +255,14 @@ private:
     std::vector<bool> bits_;
 };
 
-int textWidth(const Font& font, std::string_view text)
-{
+int textWidth(const Font& font, std::string_view text) {
     int width = 0;
     for (const char symbol : text)
         width += (symbol == ' ' ? font.spaceWidth : glyphWidth(glyphFor(font, symbol))) + font.letterGap;
     return text.empty() ? 0 : width - font.letterGap;
 }
 
-Mask renderText(const Font& font, std::string_view text)
-{
+Mask renderText(const Font& font, std::string_view text) {
     Mask mask(textWidth(font, text), font.height);
     int pen = 0;
     for (const char symbol : text) {
@@ -289,44 +276,36 @@ Mask renderText(const Font& font, std::string_view text)
             if (static_cast<int>(line.size()) != glyphWidth(glyph))
                 throw std::runtime_error(std::string("ragged glyph '") + symbol + "'");
             for (int col = 0; col < glyphWidth(glyph); ++col)
-                if (line[static_cast<std::size_t>(col)] == '#')
-                    mask.set(pen + col, row);
+                if (line[static_cast<std::size_t>(col)] == '#') mask.set(pen + col, row);
         }
         pen += glyphWidth(glyph) + font.letterGap;
     }
     return mask;
 }
 
-Mask scaled(const Mask& mask, int factor)
-{
+Mask scaled(const Mask& mask, int factor) {
     Mask out(mask.width() * factor, mask.height() * factor);
     for (int y = 0; y < out.height(); ++y)
         for (int x = 0; x < out.width(); ++x)
-            if (mask.at(x / factor, y / factor))
-                out.set(x, y);
+            if (mask.at(x / factor, y / factor)) out.set(x, y);
     return out;
 }
 
-void paintUpright(Canvas& canvas, const Mask& mask, Point topLeft, Rgb ink)
-{
+void paintUpright(Canvas& canvas, const Mask& mask, Point topLeft, Rgb ink) {
     for (int y = 0; y < mask.height(); ++y)
         for (int x = 0; x < mask.width(); ++x)
-            if (mask.at(x, y))
-                canvas.set(topLeft.x + x, topLeft.y + y, ink);
+            if (mask.at(x, y)) canvas.set(topLeft.x + x, topLeft.y + y, ink);
 }
 
 // Turned a quarter to the left, so that it reads upwards: the tops of the
 // letters face left and the first letter stands at the bottom.
-void paintReadingUpwards(Canvas& canvas, const Mask& mask, Point bottomLeft, Rgb ink)
-{
+void paintReadingUpwards(Canvas& canvas, const Mask& mask, Point bottomLeft, Rgb ink) {
     for (int y = 0; y < mask.height(); ++y)
         for (int x = 0; x < mask.width(); ++x)
-            if (mask.at(x, y))
-                canvas.set(bottomLeft.x + y, bottomLeft.y - x, ink);
+            if (mask.at(x, y)) canvas.set(bottomLeft.x + y, bottomLeft.y - x, ink);
 }
 
-void drawLine(Canvas& canvas, Point from, Point to, Rgb ink)
-{
+void drawLine(Canvas& canvas, Point from, Point to, Rgb ink) {
     const int dx = std::abs(to.x - from.x);
     const int dy = -std::abs(to.y - from.y);
     const int stepX = from.x < to.x ? 1 : -1;
@@ -335,8 +314,7 @@ void drawLine(Canvas& canvas, Point from, Point to, Rgb ink)
     Point p = from;
     for (;;) {
         canvas.set(p.x, p.y, ink);
-        if (p.x == to.x && p.y == to.y)
-            break;
+        if (p.x == to.x && p.y == to.y) break;
         const int doubled = 2 * error;
         if (doubled >= dy) {
             error += dy;
@@ -363,8 +341,7 @@ enum class Markings { blueSpecks, redMarks };
 
 // The robot seen from above, its bar running out through the right edge.
 // The outlines on the map are this drawing, mirrored as their place needs.
-Canvas drawRobot(int width, Markings markings)
-{
+Canvas drawRobot(int width, Markings markings) {
     Canvas r(width, robot::height, colour::robotFrame);
     const int last = width - 1;
     r.fill({2, 2, last - 2, robot::height - 3}, colour::fieldGrey);
@@ -384,8 +361,7 @@ Canvas drawRobot(int width, Markings markings)
         for (int placed = 0; placed < speckCount;) {
             const int x = body.left + sequence.below(body.right - body.left + 1);
             const int y = body.top + sequence.below(body.bottom - body.top + 1);
-            if (y >= robot::barTop - 1 && y <= robot::barBottom + 1)
-                continue;  // keep clear of the bar
+            if (y >= robot::barTop - 1 && y <= robot::barBottom + 1) continue;  // keep clear of the bar
             if (r.clearAround(x, y, colour::fieldGrey)) {
                 r.set(x, y, colour::blue);
                 ++placed;
@@ -393,8 +369,7 @@ Canvas drawRobot(int width, Markings markings)
         }
     } else {
         for (int y = body.top + 1; y <= body.bottom; y += 4) {
-            if (y >= robot::barTop - 2 && y <= robot::barBottom + 2)
-                continue;
+            if (y >= robot::barTop - 2 && y <= robot::barBottom + 2) continue;
             const int offset = ((y - body.top) / 4) % 2 == 0 ? 1 : 4;
             for (int x = body.left + offset; x + 1 <= body.right - 1; x += 6)
                 if (r.clearAround(x, y, colour::fieldGrey) && r.clearAround(x + 1, y, colour::fieldGrey)) {
@@ -443,8 +418,7 @@ constexpr int innerRing = 44;  // pixels at 44 to 45 from the centre
 constexpr int outerRing = 46;  // and at 46 to 47
 }  // namespace field
 
-void drawFrameAndMargins(Canvas& map)
-{
+void drawFrameAndMargins(Canvas& map) {
     using namespace field;
     map.fill({0, 0, 2, lastRow}, colour::black);
     map.fill({619, 0, lastColumn, lastRow}, colour::black);
@@ -457,8 +431,7 @@ void drawFrameAndMargins(Canvas& map)
     map.fill({560, 1, 618, lastRow - 1}, colour::fieldGrey);
 }
 
-void drawWallsAndEdges(Canvas& map)
-{
+void drawWallsAndEdges(Canvas& map) {
     using namespace field;
     map.fill({62, 1, 559, 1}, colour::lineGrey);
     map.fill({62, lastRow - 1, 559, lastRow - 1}, colour::lineGrey);
@@ -480,12 +453,10 @@ void drawWallsAndEdges(Canvas& map)
 
 // The dot grid repeats every 4 pixels and mirrors onto itself about row 138
 // (and, with the first dot columns chosen, about the vertical middle).
-void drawRampHalf(Canvas& map, Rect half, int firstDotX, int plateLeft)
-{
+void drawRampHalf(Canvas& map, Rect half, int firstDotX, int plateLeft) {
     map.fill(half, colour::rampOrange);
     for (int y = half.top + 2; y <= half.bottom - 2; y += 4)
-        for (int x = firstDotX; x <= half.right - 2; x += 4)
-            map.set(x, y, colour::white);
+        for (int x = firstDotX; x <= half.right - 2; x += 4) map.set(x, y, colour::white);
 
     const Rect plate{plateLeft, 112, plateLeft + 15, 164};
     map.fill(plate, colour::white);
@@ -494,8 +465,7 @@ void drawRampHalf(Canvas& map, Rect half, int firstDotX, int plateLeft)
     paintReadingUpwards(map, word, {plate.left + 3, plate.bottom - margin}, colour::black);
 }
 
-void drawRampAndCentreStrip(Canvas& map)
-{
+void drawRampAndCentreStrip(Canvas& map) {
     using namespace field;
     drawRampHalf(map, leftRamp, 202, 231);
     drawRampHalf(map, rightRamp, 335, 375);
@@ -527,8 +497,7 @@ void drawRampAndCentreStrip(Canvas& map)
 
 enum class Bulge { left, right };
 
-void drawHalfCircle(Canvas& map, double centreX, double centreY, Bulge bulge)
-{
+void drawHalfCircle(Canvas& map, double centreX, double centreY, Bulge bulge) {
     // Whole numbers only: the centres lie on half pixels, so distances are
     // compared doubled and squared, exactly.
     const int twiceCentreX = static_cast<int>(2 * centreX);
@@ -550,8 +519,7 @@ void drawHalfCircle(Canvas& map, double centreX, double centreY, Bulge bulge)
         }
 }
 
-void drawHalfCircles(Canvas& map)
-{
+void drawHalfCircles(Canvas& map) {
     using namespace field;
     drawHalfCircle(map, circleLeftX, circleUpperY, Bulge::left);
     drawHalfCircle(map, circleLeftX, circleLowerY, Bulge::left);
@@ -560,15 +528,13 @@ void drawHalfCircles(Canvas& map)
 }
 
 // Between an outline and its zone's edge the starting line is a double line.
-void drawStartingLineStub(Canvas& map, int left, int right, int barTop)
-{
+void drawStartingLineStub(Canvas& map, int left, int right, int barTop) {
     map.fill({left, barTop, right, barTop}, colour::lineGrey);
     map.fill({left, barTop + 1, right, barTop + 1}, colour::white);
     map.fill({left, barTop + 2, right, barTop + 2}, colour::lineGrey);
 }
 
-void drawRobotsAndStartingLines(Canvas& map, const Canvas& marker)
-{
+void drawRobotsAndStartingLines(Canvas& map, const Canvas& marker) {
     using namespace field;
     const Canvas leftRobot = drawRobot(leftRobotWidth, Markings::redMarks).mirroredLeftRight();
     map.blit(marker, lowerRightRobot);
@@ -584,8 +550,7 @@ void drawRobotsAndStartingLines(Canvas& map, const Canvas& marker)
 
 // A vertical dimension between two lines, arrow tips on both, the figure
 // turned in a break of the line.
-void drawDimension(Canvas& map, int centreX, int top, int bottom)
-{
+void drawDimension(Canvas& map, int centreX, int top, int bottom) {
     for (int step = 0; step < 4; ++step) {
         map.fill({centreX - step, top + step, centreX + step, top + step}, colour::dimensionGrey);
         map.fill({centreX - step, bottom - step, centreX + step, bottom - step}, colour::dimensionGrey);
@@ -598,22 +563,19 @@ void drawDimension(Canvas& map, int centreX, int top, int bottom)
     paintReadingUpwards(map, figure, {centreX - 2, figureBottom}, colour::dimensionGrey);
 }
 
-void drawThreeFootMarks(Canvas& map)
-{
+void drawThreeFootMarks(Canvas& map) {
     for (const int centreX : {206, 414}) {
         drawDimension(map, centreX, 2, 33);
         drawDimension(map, centreX, 243, 274);
     }
 }
 
-void drawZoneNames(Canvas& map)
-{
+void drawZoneNames(Canvas& map) {
     paintReadingUpwards(map, renderText(signFont, "BLUE SCORING ZONE"), {102, 206}, colour::black);
     paintReadingUpwards(map, renderText(signFont, "RED SCORING ZONE"), {510, 202}, colour::black);
 }
 
-void drawPositionLabels(Canvas& map)
-{
+void drawPositionLabels(Canvas& map) {
     const Mask robotAB = renderText(tinyFont, "A or B ROBOT");
     const Mask robotCD = renderText(tinyFont, "C or D ROBOT");
     const Mask position = renderText(tinyFont, "STARTING POSITION");
@@ -629,8 +591,7 @@ void drawPositionLabels(Canvas& map)
     }
 }
 
-void drawRadiusNote(Canvas& map)
-{
+void drawRadiusNote(Canvas& map) {
     const Mask radius = renderText(smallFont, "4' RADIUS");
     const Mask typical = renderText(smallFont, "Typ.");
     constexpr Point noteTopLeft{95, 230};
@@ -643,21 +604,18 @@ void drawRadiusNote(Canvas& map)
 
 // Specks and marks go on last, and only on clear ground, so that they never
 // touch a line or a letter.
-void scatterBlueSpecks(Canvas& map)
-{
+void scatterBlueSpecks(Canvas& map) {
     const Rect zone = field::blueZone;
     SpeckSequence sequence(0x0b1e5eedu);
     constexpr int attempts = 1400;
     for (int n = 0; n < attempts; ++n) {
         const int x = zone.left + sequence.below(zone.right - zone.left + 1);
         const int y = zone.top + sequence.below(zone.bottom - zone.top + 1);
-        if (map.clearAround(x, y, colour::white))
-            map.set(x, y, colour::blue);
+        if (map.clearAround(x, y, colour::white)) map.set(x, y, colour::blue);
     }
 }
 
-void patternRedMarks(Canvas& map)
-{
+void patternRedMarks(Canvas& map) {
     const Rect zone = field::redZone;
     constexpr int pitch = 6;
     for (int y = zone.top + 2; y <= zone.bottom - 1; y += pitch) {
@@ -670,8 +628,7 @@ void patternRedMarks(Canvas& map)
     }
 }
 
-Canvas drawFieldMap(const Canvas& marker)
-{
+Canvas drawFieldMap(const Canvas& marker) {
     Canvas map(field::width, field::height, colour::white);
     drawFrameAndMargins(map);
     drawWallsAndEdges(map);
@@ -735,17 +692,14 @@ public:
     std::uint8_t at(int x, int y) const { return inks_[static_cast<std::size_t>(y * icon::size + x)]; }
     bool transparent(int x, int y) const { return at(x, y) == icon::clear; }
 
-    void set(int x, int y, std::uint8_t ink)
-    {
+    void set(int x, int y, std::uint8_t ink) {
         if (x >= 0 && y >= 0 && x < icon::size && y < icon::size)
             inks_[static_cast<std::size_t>(y * icon::size + x)] = ink;
     }
 
-    void fill(Rect r, std::uint8_t ink)
-    {
+    void fill(Rect r, std::uint8_t ink) {
         for (int y = r.top; y <= r.bottom; ++y)
-            for (int x = r.left; x <= r.right; ++x)
-                set(x, y, ink);
+            for (int x = r.left; x <= r.right; ++x) set(x, y, ink);
     }
 
 private:
@@ -753,8 +707,7 @@ private:
 };
 
 // A dual in-line chip standing upright, eight pins on each long side.
-void drawChip(IconPicture& picture)
-{
+void drawChip(IconPicture& picture) {
     constexpr Rect body{4, 8, 19, 55};
     for (int pin = 0; pin < 8; ++pin) {
         const int top = 11 + 6 * pin;
@@ -777,19 +730,16 @@ void drawChip(IconPicture& picture)
     picture.fill({7, 12, 8, 13}, icon::pinOneDot);
 }
 
-bool touchesInk(const Mask& mask, int x, int y)
-{
+bool touchesInk(const Mask& mask, int x, int y) {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
-            if (mask.at(x + dx, y + dy))
-                return true;
+            if (mask.at(x + dx, y + dy)) return true;
     return false;
 }
 
 // The name, in the small pixel font at twice its size, with a dark rim so
 // that it reads on light and dark title bars alike.
-void drawName(IconPicture& picture)
-{
+void drawName(IconPicture& picture) {
     const std::array<std::pair<std::string_view, Point>, 2> lines{{{"Way", {27, 15}}, {"loom", {27, 35}}}};
     for (const auto& [text, topLeft] : lines) {
         const Mask letters = scaled(renderText(smallFont, text), 2);
@@ -800,8 +750,7 @@ void drawName(IconPicture& picture)
     }
 }
 
-IconPicture drawIcon()
-{
+IconPicture drawIcon() {
     IconPicture picture;
     drawChip(picture);
     drawName(picture);
@@ -817,10 +766,8 @@ public:
     void u32le(std::uint32_t v) { u16le(v & 0xffffu), u16le(v >> 16); }
     void u32be(std::uint32_t v) { u8(v >> 24), u8(v >> 16), u8(v >> 8), u8(v); }
     void append(std::span<const std::uint8_t> more) { data_.insert(data_.end(), more.begin(), more.end()); }
-    void append(std::string_view text)
-    {
-        for (const char c : text)
-            u8(static_cast<std::uint8_t>(c));
+    void append(std::string_view text) {
+        for (const char c : text) u8(static_cast<std::uint8_t>(c));
     }
     std::size_t size() const { return data_.size(); }
     const std::vector<std::uint8_t>& data() const { return data_; }
@@ -831,8 +778,8 @@ private:
 
 constexpr std::uint32_t pixelsPerMetreAt96Dpi = 3780;
 
-void bitmapInfoHeader(Bytes& out, int width, int height, int bitsPerPixel, std::uint32_t imageSize, std::uint32_t colours)
-{
+void bitmapInfoHeader(Bytes& out, int width, int height, int bitsPerPixel, std::uint32_t imageSize,
+                      std::uint32_t colours) {
     out.u32le(40);
     out.u32le(static_cast<std::uint32_t>(width));
     out.u32le(static_cast<std::uint32_t>(height));
@@ -846,13 +793,11 @@ void bitmapInfoHeader(Bytes& out, int width, int height, int bitsPerPixel, std::
     out.u32le(0);
 }
 
-std::uint32_t paddedRowBytes(int width, int bitsPerPixel)
-{
+std::uint32_t paddedRowBytes(int width, int bitsPerPixel) {
     return static_cast<std::uint32_t>((width * bitsPerPixel + 31) / 32 * 4);
 }
 
-Bytes encodeBmp(const Canvas& picture)
-{
+Bytes encodeBmp(const Canvas& picture) {
     const std::uint32_t rowBytes = paddedRowBytes(picture.width(), 24);
     const std::uint32_t imageSize = rowBytes * static_cast<std::uint32_t>(picture.height());
     constexpr std::uint32_t headersSize = 14 + 40;
@@ -868,14 +813,12 @@ Bytes encodeBmp(const Canvas& picture)
             const Rgb c = picture.at(x, y);
             out.u8(c.b), out.u8(c.g), out.u8(c.r);
         }
-        while (out.size() - rowStart < rowBytes)
-            out.u8(0);
+        while (out.size() - rowStart < rowBytes) out.u8(0);
     }
     return out;
 }
 
-Bytes encodeIco(const IconPicture& picture)
-{
+Bytes encodeIco(const IconPicture& picture) {
     const std::uint32_t colourRow = paddedRowBytes(icon::size, 4);
     const std::uint32_t maskRow = paddedRowBytes(icon::size, 1);
     const std::uint32_t bitmapSize = 40 + 16 * 4 + (colourRow + maskRow) * icon::size;
@@ -892,8 +835,7 @@ Bytes encodeIco(const IconPicture& picture)
 
     // The header counts the colour bitmap and the mask together: twice the height.
     bitmapInfoHeader(out, icon::size, 2 * icon::size, 4, (colourRow + maskRow) * icon::size, 16);
-    for (const Rgb c : icon::palette)
-        out.u8(c.b), out.u8(c.g), out.u8(c.r), out.u8(0);
+    for (const Rgb c : icon::palette) out.u8(c.b), out.u8(c.g), out.u8(c.r), out.u8(0);
     for (int y = icon::size - 1; y >= 0; --y)
         for (int x = 0; x < icon::size; x += 2)
             out.u8(static_cast<std::uint32_t>(picture.at(x, y) << 4 | picture.at(x + 1, y)));
@@ -901,26 +843,22 @@ Bytes encodeIco(const IconPicture& picture)
         for (int x = 0; x < icon::size; x += 8) {
             std::uint32_t bits = 0;
             for (int bit = 0; bit < 8; ++bit)
-                if (picture.transparent(x + bit, y))
-                    bits |= 0x80u >> bit;
+                if (picture.transparent(x + bit, y)) bits |= 0x80u >> bit;
             out.u8(bits);
         }
     return out;
 }
 
-std::uint32_t crc32(std::span<const std::uint8_t> data)
-{
+std::uint32_t crc32(std::span<const std::uint8_t> data) {
     std::uint32_t crc = 0xffffffffu;
     for (const std::uint8_t byte : data) {
         crc ^= byte;
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
     }
     return ~crc;
 }
 
-std::uint32_t adler32(std::span<const std::uint8_t> data)
-{
+std::uint32_t adler32(std::span<const std::uint8_t> data) {
     constexpr std::uint32_t modulus = 65521;
     std::uint32_t a = 1;
     std::uint32_t b = 0;
@@ -931,8 +869,7 @@ std::uint32_t adler32(std::span<const std::uint8_t> data)
     return b << 16 | a;
 }
 
-void pngChunk(Bytes& out, std::string_view type, const Bytes& body)
-{
+void pngChunk(Bytes& out, std::string_view type, const Bytes& body) {
     Bytes typed;
     typed.append(type);
     typed.append(body.data());
@@ -942,8 +879,7 @@ void pngChunk(Bytes& out, std::string_view type, const Bytes& body)
 }
 
 // A zlib stream of stored (uncompressed) deflate blocks.
-Bytes storedZlib(const std::vector<std::uint8_t>& raw)
-{
+Bytes storedZlib(const std::vector<std::uint8_t>& raw) {
     constexpr std::size_t largestBlock = 65535;
     Bytes out;
     out.u8(0x78), out.u8(0x01);
@@ -961,8 +897,7 @@ Bytes storedZlib(const std::vector<std::uint8_t>& raw)
     return out;
 }
 
-Bytes encodePng(const IconPicture& picture)
-{
+Bytes encodePng(const IconPicture& picture) {
     std::vector<std::uint8_t> raw;
     for (int y = 0; y < icon::size; ++y) {
         raw.push_back(0);  // filter: none
@@ -987,18 +922,15 @@ Bytes encodePng(const IconPicture& picture)
     return out;
 }
 
-void writeFile(const std::filesystem::path& path, const Bytes& bytes)
-{
+void writeFile(const std::filesystem::path& path, const Bytes& bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data().data()), static_cast<std::streamsize>(bytes.size()));
-    if (!file)
-        throw std::runtime_error("cannot write " + path.string());
+    if (!file) throw std::runtime_error("cannot write " + path.string());
 }
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: draw_assets OUTPUT_FOLDER\n";
         return 2;

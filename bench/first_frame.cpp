@@ -103,8 +103,8 @@ std::optional<Window> waitForMappedWindow(XConnection& display, Clock::time_poin
 bool painted(XConnection& display, Window window) {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display.get(), window, &attributes) || attributes.width < 2) return false;
-    XImage* row = XGetImage(display.get(), window, 0, attributes.height / 2, static_cast<unsigned>(attributes.width),
-                            1, AllPlanes, ZPixmap);
+    XImage* row = XGetImage(display.get(), window, 0, attributes.height / 2, static_cast<unsigned>(attributes.width), 1,
+                            AllPlanes, ZPixmap);
     if (!row) return false;
     const unsigned long first = XGetPixel(row, 0, 0);
     bool varied = false;
@@ -166,8 +166,8 @@ int startup(int runs, const std::string& program, const std::string& yardstick) 
     bench::figure("wayloom: CPU time until then, median", bench::median(programCpu), "ms");
     bench::figure("minimal: CPU time until then, median", bench::median(yardstickCpu), "ms");
     bench::count("runs of each", runs);
-    bench::ratio("first frame, wayloom / minimal", bench::median(programPainted),
-                 bench::median(yardstickPainted), 1.15);
+    bench::ratio("first frame, wayloom / minimal", bench::median(programPainted), bench::median(yardstickPainted),
+                 1.15);
     bench::figure("CPU time to the first frame, wayloom / minimal",
                   bench::median(programCpu) / bench::median(yardstickCpu), "(the same, less disturbed by load)");
     return 0;

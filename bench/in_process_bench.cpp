@@ -6,9 +6,9 @@
 #include "main_window/main_window.h"
 #include "pbasic/pbasic_text.h"
 #include "pbasic/recorded_program.h"
-#include "toolkit/testing/test_support.h"
 #include "toolkit/application.h"
 #include "toolkit/testing/qt_access.h"
+#include "toolkit/testing/test_support.h"
 
 #include <QApplication>
 #include <QTest>
@@ -46,7 +46,8 @@ double lastAppendsMs(Holder& recordedText, int total, int measured) {
     const LineSource source;
     for (int i = 0; i < total - measured; ++i) pbasic::appendDataLine(recordedText, source.token(i), source.digits(i));
     const Clock::time_point from = Clock::now();
-    for (int i = total - measured; i < total; ++i) pbasic::appendDataLine(recordedText, source.token(i), source.digits(i));
+    for (int i = total - measured; i < total; ++i)
+        pbasic::appendDataLine(recordedText, source.token(i), source.digits(i));
     return bench::millisecondsSince(from);
 }
 

@@ -2,8 +2,7 @@
 
 namespace code_window {
 
-CodeWindowLayout codeWindowLayout(float outerWidth, float outerHeight, float buttonWidth,
-                                  float buttonHeight) {
+CodeWindowLayout codeWindowLayout(float outerWidth, float outerHeight, float buttonWidth, float buttonHeight) {
     CodeWindowLayout layout{};
     if (outerHeight < minimumOuterHeight) layout.outerHeight = outerHeight = minimumOuterHeight;
     if (outerWidth < minimumOuterWidth) layout.outerWidth = outerWidth = minimumOuterWidth;

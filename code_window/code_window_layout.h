@@ -28,7 +28,6 @@ struct CodeWindowLayout {
     float textHeight;
 };
 
-CodeWindowLayout codeWindowLayout(float outerWidth, float outerHeight, float buttonWidth,
-                                  float buttonHeight);
+CodeWindowLayout codeWindowLayout(float outerWidth, float outerHeight, float buttonWidth, float buttonHeight);
 
 }  // namespace code_window

@@ -64,8 +64,7 @@ void MainWindow::commitGuideLine(const tk::MouseEvent& event) {
     robotMarker.setLeft(commit.markerLeft);
     robotMarker.setTop(commit.markerTop);
     for (const DriveBlock& block : commit.blocks) {
-        for (int i = 0; i < block.lineCount; ++i)
-            pbasic::appendDataLine(recordedText, block.token, block.digits);
+        for (int i = 0; i < block.lineCount; ++i) pbasic::appendDataLine(recordedText, block.token, block.digits);
         functionCount_.addToCount(std::int64_t{block.lineCount});
         lastDriveLabel.setCaption(block.word);
     }

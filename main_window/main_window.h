@@ -34,8 +34,9 @@ private:
 public:
     tk::PictureArea fieldMap{window_, tk::rowNamed(mainWindowControls, "fieldMap"), tk::Border::Sunken};
     tk::PictureArea robotMarker{fieldMap, tk::rowNamed(mainWindowControls, "robotMarker"), tk::Border::None};
-    tk::LineShape guideLine{fieldMap, guideLineDesign.start.x, guideLineDesign.start.y,
-                            guideLineDesign.end.x,   guideLineDesign.end.y,   guideLineWidth};
+    tk::LineShape guideLine{
+        fieldMap,      guideLineDesign.start.x, guideLineDesign.start.y, guideLineDesign.end.x, guideLineDesign.end.y,
+        guideLineWidth};
     tk::PushButton openArmsButton{window_, tk::rowNamed(mainWindowControls, "openArmsButton")};
     tk::PushButton closeArmsButton{window_, tk::rowNamed(mainWindowControls, "closeArmsButton")};
     tk::Label armStateLabel{window_, tk::rowNamed(mainWindowControls, "armStateLabel")};

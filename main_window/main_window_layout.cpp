@@ -5,8 +5,8 @@
 namespace main_window {
 
 StartState startState(Point start, float markerWidth, float markerHeight) {
-    return {"Arms are closed", true, guideLineWidth, pbasic::labelRight, start,
-            markerCentre({start.x, start.y, markerWidth, markerHeight})};
+    return {"Arms are closed",  true,  guideLineWidth,
+            pbasic::labelRight, start, markerCentre({start.x, start.y, markerWidth, markerHeight})};
 }
 
 }  // namespace main_window

@@ -14,8 +14,8 @@ float roundToEven(float value) { return std::nearbyint(value); }
 // A rounded value is whole, so its fixed form is its plain digits.
 std::string digitsOf(float wholeValue) {
     std::array<char, 64> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), wholeValue,
-                                   std::chars_format::fixed, 0).ptr;
+    const auto end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), wholeValue, std::chars_format::fixed, 0).ptr;
     return std::string(buffer.data(), end);
 }
 
@@ -38,8 +38,8 @@ DriveBlock verticalPieces(pbasic::Token token, std::string_view word, float para
     return pieces(token, word, 2, parameter / 2.0f);
 }
 
-MoveCommit commitMove(const Segment& guideLine, Point last, float mapOuterWidth,
-                      float markerWidth, float markerHeight) {
+MoveCommit commitMove(const Segment& guideLine, Point last, float mapOuterWidth, float markerWidth,
+                      float markerHeight) {
     using pbasic::Token;
     const Point end = guideLine.end;
     MoveCommit commit{guideLine, end.x - markerWidth / 2.0f, end.y - markerHeight / 2.0f, {}, end};

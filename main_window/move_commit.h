@@ -33,7 +33,6 @@ DriveBlock horizontalPieces(pbasic::Token token, std::string_view word, float pa
 // Vertical moves split by the rounded parameter into up to two lines.
 DriveBlock verticalPieces(pbasic::Token token, std::string_view word, float parameter);
 
-MoveCommit commitMove(const Segment& guideLine, Point last, float mapOuterWidth,
-                      float markerWidth, float markerHeight);
+MoveCommit commitMove(const Segment& guideLine, Point last, float mapOuterWidth, float markerWidth, float markerHeight);
 
 }  // namespace main_window

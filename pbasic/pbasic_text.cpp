@@ -18,8 +18,7 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
     std::string result;
     result.reserve(text.size());
     std::size_t start = 0;
-    for (std::size_t match = text.find(from); match != std::string_view::npos;
-         match = text.find(from, start)) {
+    for (std::size_t match = text.find(from); match != std::string_view::npos; match = text.find(from, start)) {
         result.append(text, start, match - start);
         result += to;
         start = match + from.size();

@@ -31,9 +31,7 @@ std::string dataLine(Token token, std::string_view digits) {
     return line;
 }
 
-void appendDataLine(std::string& text, Token token, std::string_view digits) {
-    text += dataLine(token, digits);
-}
+void appendDataLine(std::string& text, Token token, std::string_view digits) { text += dataLine(token, digits); }
 
 namespace {
 
@@ -46,8 +44,8 @@ std::string wholeText(std::int64_t value) {
 // 15 significant digits, trailing zeros dropped; an exponent written as E+n or E-n.
 std::string shortDecimalText(double value) {
     std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, 15);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 15);
     std::string text(buffer.data(), result.ptr);
     const auto e = text.find('e');
     std::string mantissa = text.substr(0, e);

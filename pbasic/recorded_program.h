@@ -23,10 +23,10 @@ void appendDataLine(std::string& text, Token token, std::string_view digits);
 // Any holder of the recorded text that is read and written whole, like the
 // main window's text box: read it, join the line behind, write it back.
 template <typename Holder>
-    requires requires(Holder& h, std::string s) {
-        { h.text() } -> std::convertible_to<std::string>;
-        h.setText(std::move(s));
-    }
+requires requires(Holder& h, std::string s) {
+    { h.text() } -> std::convertible_to<std::string>;
+    h.setText(std::move(s));
+}
 void appendDataLine(Holder& recordedText, Token token, std::string_view digits) {
     std::string text = recordedText.text();
     appendDataLine(text, token, digits);

@@ -51,8 +51,7 @@ std::optional<QImage> readIcon(const QByteArray& data) {
     const Bytes bytes(data);
     if (!bytes.has(0, 22) || bytes.u16(0) != 0 || bytes.u16(2) != 1 || bytes.u16(4) == 0) return std::nullopt;
     const std::int64_t header = bytes.u32(18);  // of the first image
-    if (!bytes.has(header, 40) || bytes.u32(header) != 40 || bytes.u16(header + 14) != 4 ||
-        bytes.u32(header + 16) != 0)
+    if (!bytes.has(header, 40) || bytes.u32(header) != 40 || bytes.u16(header + 14) != 4 || bytes.u32(header + 16) != 0)
         return std::nullopt;
     const std::int64_t width = bytes.i32(header + 4);
     const std::int64_t height = bytes.i32(header + 8) / 2;  // colours and mask, one above the other

@@ -50,9 +50,9 @@ void ControlImpl::place() {
 }  // namespace detail
 
 Control::Control(Container& container, const ControlRow& row)
-    : impl_(std::make_unique<detail::ControlImpl>(detail::ControlImpl{
-          std::string(row.name), row.left, row.top, row.width, row.height, row.shown, row.tabIndex,
-          &detail::Access::surfaceOf(container), nullptr, nullptr})) {}
+    : impl_(std::make_unique<detail::ControlImpl>(
+          detail::ControlImpl{std::string(row.name), row.left, row.top, row.width, row.height, row.shown, row.tabIndex,
+                              &detail::Access::surfaceOf(container), nullptr, nullptr})) {}
 
 Control::~Control() { delete impl_->widget; }
 

@@ -56,7 +56,7 @@ struct TextBoxStyle {
     bool multiLine = false;
     bool scrollBars = false;  // both, with no wrapping
     bool readOnly = false;
-    int maxLength = 0;  // characters the user may type; 0: no limit
+    int maxLength = 0;            // characters the user may type; 0: no limit
     std::string_view fontFamily;  // empty: the window's font
     float fontPoints = 0;
 };

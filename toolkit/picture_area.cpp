@@ -284,9 +284,9 @@ void PictureArea::setOnMouseDown(std::function<void(const MouseEvent&)> onMouseD
 }
 
 LineShape::LineShape(PictureArea& container, float x1, float y1, float x2, float y2, int widthPixels)
-    : impl_(std::make_unique<detail::LineShapeImpl>(detail::LineShapeImpl{
-          static_cast<detail::PictureWidget*>(detail::Access::of(container).widget.data()), x1, y1, x2, y2,
-          widthPixels})) {
+    : impl_(std::make_unique<detail::LineShapeImpl>(
+          detail::LineShapeImpl{static_cast<detail::PictureWidget*>(detail::Access::of(container).widget.data()), x1,
+                                y1, x2, y2, widthPixels})) {
     impl_->area->lines.push_back(impl_.get());
     impl_->area->lineMoved(impl_->reach(), impl_->reach());
 }

@@ -34,7 +34,7 @@ enum MouseButton { leftButton = 1, rightButton = 2, middleButton = 4 };
 
 struct MouseEvent {
     int button;  // a press: the button pressed; a move: the buttons held
-    float x;  // twips in the area's inner coordinates
+    float x;     // twips in the area's inner coordinates
     float y;
 };
 

@@ -34,10 +34,8 @@ bool needsWidgetText(QEvent::Type type) {
     case QEvent::ContextMenu:
     case QEvent::DragEnter:
     case QEvent::Drop:
-    case QEvent::Wheel:
-        return true;
-    default:
-        return false;
+    case QEvent::Wheel: return true;
+    default: return false;
     }
 }
 
@@ -204,8 +202,7 @@ QFont fixedPitchFont(std::string_view family, float points) {
 
 }  // namespace detail
 
-TextBox::TextBox(Container& container, const ControlRow& row, const TextBoxStyle& style)
-    : Control(container, row) {
+TextBox::TextBox(Container& container, const ControlRow& row, const TextBoxStyle& style) : Control(container, row) {
     std::string design(row.caption);
     if (style.multiLine) {
         auto* box = new detail::PlainTextWidget(std::move(design));

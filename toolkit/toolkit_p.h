@@ -64,7 +64,6 @@ struct ControlImpl {
     void place();
 };
 
-
 struct WindowImpl {
     explicit WindowImpl(const WindowDesign& design);
     ~WindowImpl();

@@ -167,8 +167,8 @@ void WindowImpl::widgetMoved(QPoint pixels) {
 }
 
 void destroyLater(std::shared_ptr<void> doomed) {
-    QMetaObject::invokeMethod(qApp, [doomed = std::move(doomed)]() mutable { doomed.reset(); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [doomed = std::move(doomed)]() mutable { doomed.reset(); }, Qt::QueuedConnection);
 }
 
 }  // namespace detail

@@ -28,8 +28,7 @@ struct Rgb {
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-std::string describe(Rgb c)
-{
+std::string describe(Rgb c) {
     return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
 }
 
@@ -53,41 +52,33 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-void PrintTo(const Rect& r, std::ostream* out)
-{
+void PrintTo(const Rect& r, std::ostream* out) {
     *out << "x " << r.left << " to " << r.right << ", y " << r.top << " to " << r.bottom;
 }
 
-QByteArray resourceBytes(const char* path)
-{
+QByteArray resourceBytes(const char* path) {
     QFile file(QString::fromLatin1(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
 }
 
-std::uint32_t littleEndian(const QByteArray& bytes, int offset, int size)
-{
+std::uint32_t littleEndian(const QByteArray& bytes, int offset, int size) {
     std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = value << 8 | static_cast<std::uint8_t>(bytes.at(offset + i));
+    for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(bytes.at(offset + i));
     return value;
 }
 
-Rgb colourAt(const QImage& image, int x, int y)
-{
+Rgb colourAt(const QImage& image, int x, int y) {
     const QColor c = image.pixelColor(x, y);
     return {c.red(), c.green(), c.blue()};
 }
 
-const QImage& fieldMap()
-{
+const QImage& fieldMap() {
     static const QImage image(QString::fromLatin1(fieldMapPath));
     return image;
 }
 
-const QImage& marker()
-{
+const QImage& marker() {
     static const QImage image(QString::fromLatin1(markerPath));
     return image;
 }
@@ -96,17 +87,13 @@ enum class Picture { map, marker };
 
 // Every table row carries its name; it names the test case and prints as it.
 template <typename Case>
-std::string caseName(const testing::TestParamInfo<Case>& row)
-{
+std::string caseName(const testing::TestParamInfo<Case>& row) {
     return row.param.name;
 }
 
 template <typename Case>
-    requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* out)
-{
-    *out << c.name;
-}
+requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 const QImage& image(Picture picture) { return picture == Picture::map ? fieldMap() : marker(); }
 
@@ -121,8 +108,7 @@ struct BitmapCase {
 
 class EmbeddedBitmap : public testing::TestWithParam<BitmapCase> {};
 
-TEST_P(EmbeddedBitmap, IsAnUncompressedBottomUp24BitBmpOfItsSize)
-{
+TEST_P(EmbeddedBitmap, IsAnUncompressedBottomUp24BitBmpOfItsSize) {
     const BitmapCase& c = GetParam();
     const QByteArray bytes = resourceBytes(c.path);
     ASSERT_GE(bytes.size(), 54) << c.path << " is missing from the resource";
@@ -151,8 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Assets, EmbeddedBitmap,
 
 // The icon: sixteen colours with a one-bit mask, decoded here from the bytes
 // and compared with what Qt makes of them.
-TEST(EmbeddedIcon, IsA64By64SixteenColourIconWithAMask)
-{
+TEST(EmbeddedIcon, IsA64By64SixteenColourIconWithAMask) {
     const QByteArray bytes = resourceBytes(iconPath);
     ASSERT_GE(bytes.size(), 22) << iconPath << " is missing from the resource";
     EXPECT_EQ(littleEndian(bytes, 0, 2), 0u);
@@ -209,8 +194,7 @@ TEST(EmbeddedIcon, IsA64By64SixteenColourIconWithAMask)
     EXPECT_GT(opaque, size * size / 8) << "the chip and the name cover a good part of the icon";
 }
 
-TEST(DesktopIcon, PngShowsTheSamePictureAsTheIcon)
-{
+TEST(DesktopIcon, PngShowsTheSamePictureAsTheIcon) {
     const QImage png(QString::fromUtf8(WAYLOOM_ASSETS_SOURCE_DIR "/wayloom.png"));
     const QImage icon(QString::fromLatin1(iconPath));
     ASSERT_FALSE(png.isNull()) << "wayloom.png does not decode";
@@ -232,8 +216,7 @@ TEST(DesktopIcon, PngShowsTheSamePictureAsTheIcon)
 
 // The marker starts on the map's lower-right outline; any difference would
 // show as a seam around it.
-TEST(RobotMarker, IsThePixelsOfTheLowerRightOutline)
-{
+TEST(RobotMarker, IsThePixelsOfTheLowerRightOutline) {
     ASSERT_EQ(marker().size(), QSize(35, 29));
     constexpr int left = 372;
     constexpr int top = 227;
@@ -247,12 +230,10 @@ TEST(RobotMarker, IsThePixelsOfTheLowerRightOutline)
     EXPECT_EQ(compared, 1015);
 }
 
-TEST(RobotMarker, HasFortySixBlueSpecks)
-{
+TEST(RobotMarker, HasFortySixBlueSpecks) {
     int specks = 0;
     for (int y = 0; y < marker().height(); ++y)
-        for (int x = 0; x < marker().width(); ++x)
-            specks += colourAt(marker(), x, y) == blue ? 1 : 0;
+        for (int x = 0; x < marker().width(); ++x) specks += colourAt(marker(), x, y) == blue ? 1 : 0;
     EXPECT_EQ(specks, 46);
 }
 
@@ -268,8 +249,7 @@ struct PointCase {
 
 class PicturePoint : public testing::TestWithParam<PointCase> {};
 
-TEST_P(PicturePoint, HasItsColour)
-{
+TEST_P(PicturePoint, HasItsColour) {
     const PointCase& c = GetParam();
     ASSERT_FALSE(image(c.picture).isNull());
     EXPECT_EQ(describe(colourAt(image(c.picture), c.x, c.y)), describe(c.colour)) << "at " << c.x << ", " << c.y;
@@ -403,8 +383,7 @@ const std::vector<PointCase> points{
     {"MarkerFrameAboveBar", Picture::marker, 34, 12, robotFrame},
 };
 
-INSTANTIATE_TEST_SUITE_P(Assets, PicturePoint, testing::ValuesIn(points),
-                         caseName<PointCase>);
+INSTANTIATE_TEST_SUITE_P(Assets, PicturePoint, testing::ValuesIn(points), caseName<PointCase>);
 
 // ---------------------------------------------------------------- regions
 
@@ -418,8 +397,7 @@ struct RegionCase {
 
 class PictureRegion : public testing::TestWithParam<RegionCase> {};
 
-TEST_P(PictureRegion, HoldsOnlyItsColours)
-{
+TEST_P(PictureRegion, HoldsOnlyItsColours) {
     const RegionCase& c = GetParam();
     const QImage& picture = image(c.picture);
     ASSERT_FALSE(picture.isNull());
@@ -450,8 +428,7 @@ const std::vector<RegionCase> regions{
     {"WholeMarker", Picture::marker, {0, 0, 34, 28}, {robotFrame, lightGrey, lineGrey, blue}, blue},
 };
 
-INSTANTIATE_TEST_SUITE_P(Assets, PictureRegion, testing::ValuesIn(regions),
-                         caseName<RegionCase>);
+INSTANTIATE_TEST_SUITE_P(Assets, PictureRegion, testing::ValuesIn(regions), caseName<RegionCase>);
 
 // ---------------------------------------------------------------- lettering
 
@@ -466,8 +443,7 @@ struct LetteringCase {
 
 class Lettering : public testing::TestWithParam<LetteringCase> {};
 
-TEST_P(Lettering, FillsItsPlace)
-{
+TEST_P(Lettering, FillsItsPlace) {
     const LetteringCase& c = GetParam();
     ASSERT_FALSE(fieldMap().isNull());
     Rect found{c.window.right + 1, c.window.bottom + 1, c.window.left - 1, c.window.top - 1};
@@ -499,8 +475,7 @@ const std::vector<LetteringCase> letterings{
     {"PositionLowerRight", {313, 257, 390, 273}, black, {314, 260, 372, 270}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Assets, Lettering, testing::ValuesIn(letterings),
-                         caseName<LetteringCase>);
+INSTANTIATE_TEST_SUITE_P(Assets, Lettering, testing::ValuesIn(letterings), caseName<LetteringCase>);
 
 // ---------------------------------------------------------------- symmetry
 
@@ -516,8 +491,7 @@ bool isFreeInk(Rgb c) { return c == black || c == blue || c == red || c == darkG
 
 class MirrorAboutRow138 : public testing::TestWithParam<MirrorCase> {};
 
-TEST_P(MirrorAboutRow138, HoldsForLayoutColour)
-{
+TEST_P(MirrorAboutRow138, HoldsForLayoutColour) {
     const MirrorCase& c = GetParam();
     ASSERT_FALSE(fieldMap().isNull());
     int pixels = 0;
@@ -525,11 +499,9 @@ TEST_P(MirrorAboutRow138, HoldsForLayoutColour)
         for (int x = 0; x < fieldMap().width(); ++x) {
             const Rgb top = colourAt(fieldMap(), x, y);
             const Rgb bottom = colourAt(fieldMap(), x, fieldMap().height() - 1 - y);
-            if (isFreeInk(top) || isFreeInk(bottom))
-                continue;
+            if (isFreeInk(top) || isFreeInk(bottom)) continue;
             pixels += top == c.colour ? 1 : 0;
-            if ((top == c.colour) != (bottom == c.colour))
-                ADD_FAILURE() << "at " << x << ", " << y;
+            if ((top == c.colour) != (bottom == c.colour)) ADD_FAILURE() << "at " << x << ", " << y;
         }
     EXPECT_GT(pixels, 0);
 }

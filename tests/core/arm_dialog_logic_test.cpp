@@ -54,34 +54,34 @@ TEST_P(FoldTest, ReadsTheLeadingNumber) {
     EXPECT_EQ(count.countText(), c.countAfterTick);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, FoldTest,
-    testing::ValuesIn(std::vector<ReadingCase>{
-        {"Zero", "0", 0, 1, "0"},
-        {"Five", "5", 5, 1, "5"},
-        {"Two", "2", 2, 1, "2"},
-        {"BeginsWithALetter", "x5", 0, 0, "0"},
-        {"CommaIsNoDecimalPoint", "12,34", 12, 2, "12"},
-        {"PointWhateverTheLocale", "1.5", 1.5, 3, "1.5"},
-        {"BlanksBetweenDigitsAreDropped", " 1 2", 12, 4, "12"},
-        {"TabsAndLineFeedsToo", "\t3\n4 ", 34, 4, "34"},
-        {"CarriageReturnStops", "3\r4", 3, 1, "3"},
-        {"Negative", "-3", -3, 2, "-3"},
-        {"SignThenBlank", "- 3", -3, 3, "-3"},
-        {"Plus", "+7", 7, 2, "7"},
-        {"OnlyOnePoint", "1.2.3", 1.2, 3, "1.2"},
-        {"LeadingPoint", ".5", 0.5, 2, "0.5"},
-        {"TrailingPoint", "5.", 5, 2, "5"},
-        {"SignAlone", "-", 0, 1, "0"},
-        {"TwoSigns", "+-3", 0, 1, "0"},
-        {"NoExponent", "2e3", 2, 1, "2"},
-        {"NoRadixPrefix", "&H10", 0, 0, "0"},
-        {"Empty", "", 0, 0, "0"},
-        {"OnlyBlanks", "   ", 0, 0, "0"},
-        {"TooLarge", "1" + std::string(400, '0'), std::numeric_limits<double>::infinity(), 401, "inf"},
-        {"TooSmall", "0." + std::string(400, '0') + "1", 0, 403, "0"},
-    }),
-    [](const auto& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Texts, FoldTest,
+                         testing::ValuesIn(std::vector<ReadingCase>{
+                             {"Zero", "0", 0, 1, "0"},
+                             {"Five", "5", 5, 1, "5"},
+                             {"Two", "2", 2, 1, "2"},
+                             {"BeginsWithALetter", "x5", 0, 0, "0"},
+                             {"CommaIsNoDecimalPoint", "12,34", 12, 2, "12"},
+                             {"PointWhateverTheLocale", "1.5", 1.5, 3, "1.5"},
+                             {"BlanksBetweenDigitsAreDropped", " 1 2", 12, 4, "12"},
+                             {"TabsAndLineFeedsToo", "\t3\n4 ", 34, 4, "34"},
+                             {"CarriageReturnStops", "3\r4", 3, 1, "3"},
+                             {"Negative", "-3", -3, 2, "-3"},
+                             {"SignThenBlank", "- 3", -3, 3, "-3"},
+                             {"Plus", "+7", 7, 2, "7"},
+                             {"OnlyOnePoint", "1.2.3", 1.2, 3, "1.2"},
+                             {"LeadingPoint", ".5", 0.5, 2, "0.5"},
+                             {"TrailingPoint", "5.", 5, 2, "5"},
+                             {"SignAlone", "-", 0, 1, "0"},
+                             {"TwoSigns", "+-3", 0, 1, "0"},
+                             {"NoExponent", "2e3", 2, 1, "2"},
+                             {"NoRadixPrefix", "&H10", 0, 0, "0"},
+                             {"Empty", "", 0, 0, "0"},
+                             {"OnlyBlanks", "   ", 0, 0, "0"},
+                             {"TooLarge", "1" + std::string(400, '0'), std::numeric_limits<double>::infinity(), 401,
+                              "inf"},
+                             {"TooSmall", "0." + std::string(400, '0') + "1", 0, 403, "0"},
+                         }),
+                         [](const auto& row) { return row.param.name; });
 
 TEST(Fold, ReadsAPointInAnyLocale) {
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);

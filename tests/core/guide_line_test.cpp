@@ -34,19 +34,18 @@ TEST_P(SnapGuideLineTest, RunsFromTheCentreAlongTheFartherAxis) {
     EXPECT_EQ(guide.line, (Segment{{5845, 3625}, c.end}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pointers, SnapGuideLineTest,
-    testing::ValuesIn(std::vector<PointerCase>{
-        {"FartherInX", {6500, 3700}, 1, {6500, 3625}},
-        {"FartherInY", {5900, 4000}, 0, {5845, 4000}},
-        {"TieRunsVertically", {5945, 3725}, 0, {5845, 3725}},
-        {"LeftwardsOnTheCentreRow", {5745, 3625}, 1, {5745, 3625}},
-        {"OnTheCentreHasNoLength", {5845, 3625}, 0, {5845, 3625}},
-        {"OutsideTheMapWhileHeld", {-300, 3600}, 1, {-300, 3625}},
-        {"AboveAndBelowTheMap", {5850, -4000}, 0, {5845, -4000}},
-        {"FractionalTwips", {5845.5f, 3625.25f}, 1, {5845.5f, 3625}},
-    }),
-    [](const auto& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Pointers, SnapGuideLineTest,
+                         testing::ValuesIn(std::vector<PointerCase>{
+                             {"FartherInX", {6500, 3700}, 1, {6500, 3625}},
+                             {"FartherInY", {5900, 4000}, 0, {5845, 4000}},
+                             {"TieRunsVertically", {5945, 3725}, 0, {5845, 3725}},
+                             {"LeftwardsOnTheCentreRow", {5745, 3625}, 1, {5745, 3625}},
+                             {"OnTheCentreHasNoLength", {5845, 3625}, 0, {5845, 3625}},
+                             {"OutsideTheMapWhileHeld", {-300, 3600}, 1, {-300, 3625}},
+                             {"AboveAndBelowTheMap", {5850, -4000}, 0, {5845, -4000}},
+                             {"FractionalTwips", {5845.5f, 3625.25f}, 1, {5845.5f, 3625}},
+                         }),
+                         [](const auto& row) { return row.param.name; });
 
 TEST(SnapGuideLine, StartsFromWhereverTheMarkerNowStands) {
     const auto guide = main_window::snapGuideLine(0, 0, {6235, 3410, 530, 430});

@@ -29,8 +29,9 @@ TEST(MainWindowLayout, MapInnerAreaHoldsTheFieldMapAndTheRecordedTextIsOutOfSigh
     const float border = 2 * 2 * 15;  // two pixels of sunken border on each side
     EXPECT_EQ(map.width - border, 621 * 15);
     EXPECT_EQ(map.height - border, 277 * 15);
-    const auto recordedText = std::find_if(main_window::mainWindowControls.begin(), main_window::mainWindowControls.end(),
-                                 [](const auto& c) { return c.name == "recordedText"; });
+    const auto recordedText =
+        std::find_if(main_window::mainWindowControls.begin(), main_window::mainWindowControls.end(),
+                     [](const auto& c) { return c.name == "recordedText"; });
     ASSERT_NE(recordedText, main_window::mainWindowControls.end());
     EXPECT_TRUE(recordedText->shown);
     EXPECT_GE(recordedText->left, main_window::mainWindowDesign.innerWidth);

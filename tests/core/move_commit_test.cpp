@@ -70,10 +70,18 @@ INSTANTIATE_TEST_SUITE_P(
         {"HorizontalHalfRoundsToEven", unitMapWidth, {0, 0}, {254.5f, 0}, {{Token::CmdFrwd, "254", 1, "Forward"}}},
         {"HorizontalJustBelow255", unitMapWidth, {0, 0}, {254.7f, 0}, {{Token::CmdFrwd, "255", 1, "Forward"}}},
         {"Horizontal255InTwo", unitMapWidth, {0, 0}, {255, 0}, {{Token::CmdFrwd, "128", 2, "Forward"}}},
-        {"HorizontalTwoPiecesLoseTheRemainder", unitMapWidth, {0, 0}, {300.8f, 0}, {{Token::CmdFrwd, "150", 2, "Forward"}}},
+        {"HorizontalTwoPiecesLoseTheRemainder",
+         unitMapWidth,
+         {0, 0},
+         {300.8f, 0},
+         {{Token::CmdFrwd, "150", 2, "Forward"}}},
         {"HorizontalLargestTwoPieces", unitMapWidth, {0, 0}, {511.5f, 0}, {{Token::CmdFrwd, "256", 2, "Forward"}}},
         {"Horizontal512InThree", unitMapWidth, {600, 0}, {88, 0}, {{Token::CmdBack, "171", 3, "Backward"}}},
-        {"HorizontalThreePiecesRoundToEven", unitMapWidth, {0, 0}, {514.5f, 0}, {{Token::CmdFrwd, "172", 3, "Forward"}}},
+        {"HorizontalThreePiecesRoundToEven",
+         unitMapWidth,
+         {0, 0},
+         {514.5f, 0},
+         {{Token::CmdFrwd, "172", 3, "Forward"}}},
         {"VerticalHalfRoundsToEven", unitMapWidth, {0, 0}, {0, 254.5f}, {{Token::CmdRght, "254", 1, "Right"}}},
         {"VerticalJustBelow255InTwo", unitMapWidth, {0, 300}, {0, 45.3f}, {{Token::CmdLeft, "127", 2, "Left"}}},
         {"VerticalNeverThreePieces", unitMapWidth, {0, 0}, {0, 900}, {{Token::CmdRght, "450", 2, "Right"}}},
@@ -84,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MoveCommit, PressBeforeAnyPointerMoveCommitsTheDesignLineInBothAxes) {
     const auto commit = main_window::commitMove(main_window::guideLineDesign, {5845, 3625}, layoutMapWidth, 530, 430);
-    EXPECT_EQ(linesOf(commit), (std::vector<Lines>{{Token::CmdFrwd, "85", 1, "Forward"}, {Token::CmdLeft, "2", 1, "Left"}}));
+    EXPECT_EQ(linesOf(commit),
+              (std::vector<Lines>{{Token::CmdFrwd, "85", 1, "Forward"}, {Token::CmdLeft, "2", 1, "Left"}}));
     EXPECT_EQ(commit.markerLeft, 6815);
     EXPECT_EQ(commit.markerTop, 3385);
     EXPECT_EQ(commit.centre, (Point{7080, 3600}));

@@ -20,8 +20,7 @@ std::string pbasicTextFor(const std::string& recorded, const FunctionCount& coun
     return pbasic::buildPbasicText(right, pbasic::mirrorProgram(right), count);
 }
 
-const std::string workedRecording =
-    "RghtProg Data CmdRght, SpdFull, 45\r\n\t Data CmdOpen, SpdFull, 1\r\n\t";
+const std::string workedRecording = "RghtProg Data CmdRght, SpdFull, 45\r\n\t Data CmdOpen, SpdFull, 1\r\n\t";
 
 TEST(PbasicText, WorkedExampleByteForByte) {
     const std::string expected =
@@ -93,20 +92,20 @@ TEST_P(MirrorTest, ExchangesRghtAndLeftExactly) {
     EXPECT_EQ(pbasic::mirrorProgram(GetParam().text), GetParam().mirrored);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MirrorTest,
-    testing::ValuesIn(std::vector<MirrorCase>{
-        {"Tokens", "CmdRght CmdLeft CmdFrwd CmdBack SpdFull", "CmdLeft CmdRght CmdFrwd CmdBack SpdFull"},
-        {"LabelAndConstant", "RghtProg RghtMax", "LeftProg LeftMax"},
-        {"TypedL1BecomesLeft", "L1 xL1y", "Left xLefty"},
-        {"OtherCasesStay", "rght left RGHT LEFT rGHT lEFT", "rght left RGHT LEFT rGHT lEFT"},
-        {"AdjacentMatches", "RghtLeftRghtRght", "LeftRghtLeftLeft"},
-        {"NoRescanOfReplacements", "LRghteft", "LLefteft"},
-        {"MatchAroundAnother", "LeLeftft RgRghtht", "LeRghtft RgLeftht"},
-        {"NothingToSwap", "Data 1\r\n\t", "Data 1\r\n\t"},
-        {"Empty", "", ""},
-    }),
-    [](const auto& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, MirrorTest,
+                         testing::ValuesIn(std::vector<MirrorCase>{
+                             {"Tokens", "CmdRght CmdLeft CmdFrwd CmdBack SpdFull",
+                              "CmdLeft CmdRght CmdFrwd CmdBack SpdFull"},
+                             {"LabelAndConstant", "RghtProg RghtMax", "LeftProg LeftMax"},
+                             {"TypedL1BecomesLeft", "L1 xL1y", "Left xLefty"},
+                             {"OtherCasesStay", "rght left RGHT LEFT rGHT lEFT", "rght left RGHT LEFT rGHT lEFT"},
+                             {"AdjacentMatches", "RghtLeftRghtRght", "LeftRghtLeftLeft"},
+                             {"NoRescanOfReplacements", "LRghteft", "LLefteft"},
+                             {"MatchAroundAnother", "LeLeftft RgRghtht", "LeRghtft RgLeftht"},
+                             {"NothingToSwap", "Data 1\r\n\t", "Data 1\r\n\t"},
+                             {"Empty", "", ""},
+                         }),
+                         [](const auto& row) { return row.param.name; });
 
 TEST(ReplaceAll, GoesOnBehindEachMatch) {
     EXPECT_EQ(pbasic::replaceAll("aaaa", "aa", "a"), "aa");

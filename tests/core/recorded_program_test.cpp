@@ -24,19 +24,18 @@ TEST_P(DataLineTest, HasTheFixedLeadTheDigitsAndTheBreakWithTheNextIndent) {
     EXPECT_EQ(pbasic::dataLine(GetParam().token, GetParam().digits), GetParam().line);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryToken, DataLineTest,
-    testing::ValuesIn(std::vector<DataLineCase>{
-        {"Forward", Token::CmdFrwd, "120", " Data CmdFrwd, SpdFull, 120\r\n\t"},
-        {"Backward", Token::CmdBack, "7", " Data CmdBack, SpdFull, 7\r\n\t"},
-        {"Right", Token::CmdRght, "45", " Data CmdRght, SpdFull, 45\r\n\t"},
-        {"Left", Token::CmdLeft, "0", " Data CmdLeft, SpdFull, 0\r\n\t"},
-        {"Open", Token::CmdOpen, "1", " Data CmdOpen, SpdFull, 1\r\n\t"},
-        {"Close", Token::CmdClos, "1", " Data CmdClos, SpdFull, 1\r\n\t"},
-        {"ArmForward", Token::CmdArmF, "254", " Data CmdArmF, SpdFull, 254\r\n\t"},
-        {"ArmBackward", Token::CmdArmB, "127", " Data CmdArmB, SpdFull, 127\r\n\t"},
-    }),
-    [](const auto& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(EveryToken, DataLineTest,
+                         testing::ValuesIn(std::vector<DataLineCase>{
+                             {"Forward", Token::CmdFrwd, "120", " Data CmdFrwd, SpdFull, 120\r\n\t"},
+                             {"Backward", Token::CmdBack, "7", " Data CmdBack, SpdFull, 7\r\n\t"},
+                             {"Right", Token::CmdRght, "45", " Data CmdRght, SpdFull, 45\r\n\t"},
+                             {"Left", Token::CmdLeft, "0", " Data CmdLeft, SpdFull, 0\r\n\t"},
+                             {"Open", Token::CmdOpen, "1", " Data CmdOpen, SpdFull, 1\r\n\t"},
+                             {"Close", Token::CmdClos, "1", " Data CmdClos, SpdFull, 1\r\n\t"},
+                             {"ArmForward", Token::CmdArmF, "254", " Data CmdArmF, SpdFull, 254\r\n\t"},
+                             {"ArmBackward", Token::CmdArmB, "127", " Data CmdArmB, SpdFull, 127\r\n\t"},
+                         }),
+                         [](const auto& row) { return row.param.name; });
 
 TEST(RecordedText, FirstLineStandsBehindTheLabelAndLaterLinesOpenWithTheTab) {
     pbasic::RecordedText recordedText;
@@ -55,7 +54,8 @@ TEST(RecordedText, AppendsBehindWhateverTheUserLeftInIt) {
         std::string expected;
     };
     const std::vector<Case> cases{
-        {"RghtProg Data CmdOpen, SpdFull, 1\r\n\tmy note", "RghtProg Data CmdOpen, SpdFull, 1\r\n\tmy note Data CmdClos, SpdFull, 1\r\n\t"},
+        {"RghtProg Data CmdOpen, SpdFull, 1\r\n\tmy note",
+         "RghtProg Data CmdOpen, SpdFull, 1\r\n\tmy note Data CmdClos, SpdFull, 1\r\n\t"},
         {"", " Data CmdClos, SpdFull, 1\r\n\t"},
         {"Prog\r", "Prog\r Data CmdClos, SpdFull, 1\r\n\t"},
         {std::string("a\0b", 3), std::string("a\0b Data CmdClos, SpdFull, 1\r\n\t", 31)},
@@ -102,12 +102,29 @@ INSTANTIATE_TEST_SUITE_P(
         {"WholeAddedToEmptyIsWhole", [](FunctionCount& c) { c.addToCount(std::int64_t{1}); }, "whole", "1"},
         {"TickOfZeroMakesDouble", [](FunctionCount& c) { c.addToCount(0.0); }, "double", "0"},
         {"WholeAddedToDoubleStaysDouble",
-         [](FunctionCount& c) { c.addToCount(0.0); c.addToCount(std::int64_t{3}); }, "double", "3"},
+         [](FunctionCount& c) {
+             c.addToCount(0.0);
+             c.addToCount(std::int64_t{3});
+         },
+         "double", "3"},
         {"DoubleThreeAfterTicks",
-         [](FunctionCount& c) { c.addToCount(std::int64_t{2}); c.addToCount(1.0); }, "double", "3"},
-        {"ZeroAfterNewIsWhole", [](FunctionCount& c) { c.addToCount(5.0); c.setZero(); }, "whole", "0"},
+         [](FunctionCount& c) {
+             c.addToCount(std::int64_t{2});
+             c.addToCount(1.0);
+         },
+         "double", "3"},
+        {"ZeroAfterNewIsWhole",
+         [](FunctionCount& c) {
+             c.addToCount(5.0);
+             c.setZero();
+         },
+         "whole", "0"},
         {"WholeThreeAfterNew",
-         [](FunctionCount& c) { c.setZero(); c.addToCount(std::int64_t{3}); }, "whole", "3"},
+         [](FunctionCount& c) {
+             c.setZero();
+             c.addToCount(std::int64_t{3});
+         },
+         "whole", "3"},
         {"NegativeWhole", [](FunctionCount& c) { c.addToCount(-3.0); }, "double", "-3"},
         {"Fraction", [](FunctionCount& c) { c.addToCount(1.5); }, "double", "1.5"},
         {"LargeWhole", [](FunctionCount& c) { c.addToCount(123456789012345.0); }, "double", "123456789012345"},
@@ -117,9 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NumberText, WritesWholeValuesAsDigitsAndOthersShortly) {
     const std::vector<std::pair<double, std::string>> cases{
-        {0.0, "0"},        {-0.0, "0"},         {12.0, "12"},   {-7.0, "-7"},
-        {0.25, "0.25"},    {0.1 + 0.2, "0.3"},  {1e-7, "1E-7"}, {2.5e300, "2.5E+300"},
-        {1e15, "1E+15"},   {999999999999999.0, "999999999999999"},
+        {0.0, "0"},      {-0.0, "0"},
+        {12.0, "12"},    {-7.0, "-7"},
+        {0.25, "0.25"},  {0.1 + 0.2, "0.3"},
+        {1e-7, "1E-7"},  {2.5e300, "2.5E+300"},
+        {1e15, "1E+15"}, {999999999999999.0, "999999999999999"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(pbasic::numberText(value), text) << value;
 }

@@ -6,10 +6,10 @@
 #include "arm_dialog/arm_dialog_logic.h"
 #include "fuzz_support.h"
 
+#include <locale.h>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
-#include <locale.h>
 
 namespace {
 

@@ -14,8 +14,8 @@ namespace {
 const std::string headerRule = "'" + std::string(21, '=') + "Autonomous Mode" + std::string(22, '=');
 const std::string closingRule = "'" + std::string(58, '=');
 const std::string countBefore = "\r\n'This autonomous program has ";
-const std::string tail = " functions\r\n\r\n'This autonomous program was created using\r\n'   Halvaric's Wayloom\r\n\r\n" +
-                         closingRule;
+const std::string tail =
+    " functions\r\n\r\n'This autonomous program was created using\r\n'   Halvaric's Wayloom\r\n\r\n" + closingRule;
 
 bool startsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
 bool endsWith(std::string_view text, std::string_view end) {

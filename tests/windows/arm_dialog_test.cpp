@@ -1,7 +1,7 @@
 #include "main_window/main_window.h"
-#include "window_support.h"
 #include "toolkit/application.h"
 #include "toolkit/testing/qt_access.h"
+#include "window_support.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -120,8 +120,9 @@ void ArmDialogTest::twoOksBeforeOneTickAddTwo() {
     arm_dialog::ArmDialog& dialog = moveArms(mainWindow);
     ok(dialog);
     QCOMPARE(dialog.pendingCount.text(), std::string("2"));
-    QCOMPARE(mainWindow.recordedText.text(), std::string("RghtProg Data CmdOpen, SpdFull, 1\r\n\t Data CmdArmF, SpdFull, 127\r\n\t"
-                                         " Data CmdArmF, SpdFull, 127\r\n\t"));
+    QCOMPARE(mainWindow.recordedText.text(),
+             std::string("RghtProg Data CmdOpen, SpdFull, 1\r\n\t Data CmdArmF, SpdFull, 127\r\n\t"
+                         " Data CmdArmF, SpdFull, 127\r\n\t"));
     QCOMPARE(mainWindow.functionCount().value(), 1.0);
 
     tickOnce(mainWindow);
@@ -178,7 +179,8 @@ void ArmDialogTest::armButtonsRecordAndCountAtOnce() {
     QFETCH(QString, armState);
     MainWindow mainWindow;
     QVERIFY(showWithTicksByHand(mainWindow));
-    for (const QChar press : presses) click(tk::qtWidget(press == 'o' ? mainWindow.openArmsButton : mainWindow.closeArmsButton));
+    for (const QChar press : presses)
+        click(tk::qtWidget(press == 'o' ? mainWindow.openArmsButton : mainWindow.closeArmsButton));
 
     QCOMPARE(mainWindow.recordedText.text(), "RghtProg" + lines.toStdString());
     QCOMPARE(mainWindow.armStateLabel.caption(), armState.toStdString());
@@ -245,7 +247,8 @@ void ArmDialogTest::arrowAndTroughClicksMoveTheTimeByOne() {
     QCOMPARE(dialog.timeBar.value(), 2 * time - 127);
     QCOMPARE(dialog.timeBox.text(), std::to_string(2 * time - 127));
     ok(dialog);
-    QCOMPARE(mainWindow.recordedText.text(), "RghtProg Data CmdArmF, SpdFull, " + std::to_string(2 * time - 127) + "\r\n\t");
+    QCOMPARE(mainWindow.recordedText.text(),
+             "RghtProg Data CmdArmF, SpdFull, " + std::to_string(2 * time - 127) + "\r\n\t");
 }
 
 void ArmDialogTest::keysOnTheScrollBarMoveTheTime_data() {
@@ -295,7 +298,7 @@ void ArmDialogTest::thumbDragChangesTheTimeShownOnlyWhenLetGo() {
         at += QPoint(towards, 0);
         moveTo(bar, at);
     }
-    QCOMPARE(bar->sliderPosition(), time);  // the thumb went along...
+    QCOMPARE(bar->sliderPosition(), time);                // the thumb went along...
     QCOMPARE(dialog.timeBox.text(), std::string("127"));  // ...the time shown did not
     QCOMPARE(dialog.timeBar.value(), 127);
 
@@ -322,11 +325,16 @@ void ArmDialogTest::timeShownTakesNoTyping() {
 void ArmDialogTest::typedDirectionGivesTheToken_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("token");
-    QTest::newRow("Forward") << "Forward" << "CmdArmF";
-    QTest::newRow("Backward") << "Backward" << "CmdArmB";
-    QTest::newRow("forward, lower case") << "forward" << "CmdArmB";
-    QTest::newRow("Forward with a blank behind") << "Forward " << "CmdArmB";
-    QTest::newRow("any other word") << "Up" << "CmdArmB";
+    QTest::newRow("Forward") << "Forward"
+                             << "CmdArmF";
+    QTest::newRow("Backward") << "Backward"
+                              << "CmdArmB";
+    QTest::newRow("forward, lower case") << "forward"
+                                         << "CmdArmB";
+    QTest::newRow("Forward with a blank behind") << "Forward "
+                                                 << "CmdArmB";
+    QTest::newRow("any other word") << "Up"
+                                    << "CmdArmB";
 }
 
 void ArmDialogTest::typedDirectionGivesTheToken() {
@@ -373,8 +381,8 @@ void ArmDialogTest::tabOrderReachesThePendingCountWhoseNumberTheTickAdds() {
     tickOnce(mainWindow);
     arm_dialog::ArmDialog& dialog = moveArms(mainWindow);
     QCOMPARE(focusIn(dialog), tk::qtWidget(dialog.directionBox));  // first in the tab order
-    const QList<QWidget*> order{tk::qtWidget(dialog.timeBox), tk::qtWidget(dialog.timeBar),
-                                tk::qtWidget(dialog.okButton), tk::qtWidget(dialog.pendingCount),
+    const QList<QWidget*> order{tk::qtWidget(dialog.timeBox),      tk::qtWidget(dialog.timeBar),
+                                tk::qtWidget(dialog.okButton),     tk::qtWidget(dialog.pendingCount),
                                 tk::qtWidget(dialog.cancelButton), tk::qtWidget(dialog.directionBox)};
     for (QWidget* next : order) {
         key(focusIn(dialog), Qt::Key_Tab);
@@ -393,10 +401,14 @@ void ArmDialogTest::okOnAPendingCountThatReadsAsNoNumber_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("raised");
     // The leading number, 0 where there is none, plus one.
-    QTest::newRow("a letter") << "x" << "1";
-    QTest::newRow("nothing left") << "" << "1";
-    QTest::newRow("a sign alone") << "-" << "1";
-    QTest::newRow("2 and a letter") << "2x" << "3";
+    QTest::newRow("a letter") << "x"
+                              << "1";
+    QTest::newRow("nothing left") << ""
+                                  << "1";
+    QTest::newRow("a sign alone") << "-"
+                                  << "1";
+    QTest::newRow("2 and a letter") << "2x"
+                                    << "3";
 }
 
 void ArmDialogTest::okOnAPendingCountThatReadsAsNoNumber() {

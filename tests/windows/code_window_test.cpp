@@ -1,7 +1,7 @@
 #include "main_window/main_window.h"
-#include "window_support.h"
 #include "toolkit/application.h"
 #include "toolkit/testing/qt_access.h"
+#include "window_support.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -36,9 +36,9 @@ std::string pbasicText(const std::vector<std::string>& rightLines, const std::ve
     lines.insert(lines.end(), rightLines.begin(), rightLines.end());
     lines.push_back("");
     lines.insert(lines.end(), leftLines.begin(), leftLines.end());
-    lines.insert(lines.end(), {"'This autonomous program has " + count + " functions", "",
-                               "'This autonomous program was created using", "'   Halvaric's Wayloom", "",
-                               closingRule});
+    lines.insert(lines.end(),
+                 {"'This autonomous program has " + count + " functions", "",
+                  "'This autonomous program was created using", "'   Halvaric's Wayloom", "", closingRule});
     return joinLines(lines);
 }
 
@@ -65,7 +65,9 @@ const std::string upAndOpenText = joinLines({
 const std::string upAndOpenLeft =
     "LeftProg Data CmdRght, SpdFull, 147\r\n\t Data CmdOpen, SpdFull, 1\r\n\t\r\nLeftMax  CON 2\t";
 
-QPlainTextEdit* textBox(code_window::CodeWindow& code) { return static_cast<QPlainTextEdit*>(tk::qtWidget(code.codeText)); }
+QPlainTextEdit* textBox(code_window::CodeWindow& code) {
+    return static_cast<QPlainTextEdit*>(tk::qtWidget(code.codeText));
+}
 
 // Types at the end of the text, as the user editing it.
 void typeAtEnd(code_window::CodeWindow& code, const QString& text) {
@@ -261,18 +263,18 @@ void CodeWindowTest::resizesKeepTheMinimumAndTheLayoutRule_data() {
     // Outer W × H: button at W/2 - 727.5, H - 880; text box W - 130 by H - 880.
     const QPointF minimumButton(-227.5, 20);
     const QSizeF minimumText(870, 20);
-    QTest::newRow("program: 800 x 700 twips") << false << QSizeF(800, 700) << QSizeF(1000, 900) << QSize(59, 26)
-                                              << minimumButton << minimumText;
-    QTest::newRow("program: 999 x 899 twips") << false << QSizeF(999, 899) << QSizeF(1000, 900) << QSize(59, 26)
-                                              << minimumButton << minimumText;
-    QTest::newRow("program: exactly 1000 x 900") << false << QSizeF(1000, 900) << QSizeF(1000, 900)
-                                                 << QSize(59, 26) << minimumButton << minimumText;
+    QTest::newRow("program: 800 x 700 twips")
+        << false << QSizeF(800, 700) << QSizeF(1000, 900) << QSize(59, 26) << minimumButton << minimumText;
+    QTest::newRow("program: 999 x 899 twips")
+        << false << QSizeF(999, 899) << QSizeF(1000, 900) << QSize(59, 26) << minimumButton << minimumText;
+    QTest::newRow("program: exactly 1000 x 900")
+        << false << QSizeF(1000, 900) << QSizeF(1000, 900) << QSize(59, 26) << minimumButton << minimumText;
     QTest::newRow("program: 12000 x 8000 twips") << false << QSizeF(12000, 8000) << QSizeF(12000, 8000)
                                                  << QSize(792, 499) << QPointF(5272.5, 7120) << QSizeF(11870, 7120);
-    QTest::newRow("user: 20 x 10 pixels") << true << QSizeF(20, 10) << QSizeF(1000, 900) << QSize(59, 26)
-                                          << minimumButton << minimumText;
-    QTest::newRow("user: 200 x 10 pixels") << true << QSizeF(200, 10) << QSizeF(3120, 900) << QSize(200, 26)
-                                           << QPointF(832.5, 20) << QSizeF(2990, 20);
+    QTest::newRow("user: 20 x 10 pixels")
+        << true << QSizeF(20, 10) << QSizeF(1000, 900) << QSize(59, 26) << minimumButton << minimumText;
+    QTest::newRow("user: 200 x 10 pixels")
+        << true << QSizeF(200, 10) << QSizeF(3120, 900) << QSize(200, 26) << QPointF(832.5, 20) << QSizeF(2990, 20);
     QTest::newRow("user: 800 x 533 pixels") << true << QSizeF(800, 533) << QSizeF(12120, 8505) << QSize(800, 533)
                                             << QPointF(5332.5, 7625) << QSizeF(11990, 7625);
 }
@@ -338,12 +340,12 @@ void CodeWindowTest::timedArmLineJustBeforeToPbasicIsNotCountedYet() {
     toPbasic(mainWindow);
     code_window::CodeWindow& code = mainWindow.codeWindow.get();
     QCOMPARE(code.codeText.text(), pbasicText({"RghtProg Data CmdArmF, SpdFull, 127", "\t", "RghtMax  CON 0\t"},
-                                           {"LeftProg Data CmdArmF, SpdFull, 127", "\t", "LeftMax  CON 0\t"}, "0"));
+                                              {"LeftProg Data CmdArmF, SpdFull, 127", "\t", "LeftMax  CON 0\t"}, "0"));
 
     tickOnce(mainWindow);
     toPbasic(mainWindow);
     QCOMPARE(code.codeText.text(), pbasicText({"RghtProg Data CmdArmF, SpdFull, 127", "\t", "RghtMax  CON 1\t"},
-                                           {"LeftProg Data CmdArmF, SpdFull, 127", "\t", "LeftMax  CON 1\t"}, "1"));
+                                              {"LeftProg Data CmdArmF, SpdFull, 127", "\t", "LeftMax  CON 1\t"}, "1"));
 }
 
 int main(int argc, char** argv) {

@@ -1,15 +1,15 @@
 #include "main_window/main_window.h"
-#include "window_support.h"
 #include "toolkit/application.h"
 #include "toolkit/testing/qt_access.h"
+#include "window_support.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QMenu>
 #include <QTest>
 
 #include <cmath>
@@ -163,14 +163,13 @@ void MainWindowTest::everyControlOfTheLayoutsIsBuiltFromItsRow() {
     arm_dialog::ArmDialog& dialog = mainWindow.armDialog.get();
     QWidget* dialogInner = qtWidget(dialog.okButton)->parentWidget();
     QCOMPARE(dialogInner->parentWidget(), qtWindow(dialog.window()));
-    checkBuiltFromRows(arm_dialog::armDialogControls,
-                       {{dialog.directionBox, "QComboBox", dialogInner},
-                        {dialog.timeBox, "QLineEdit", dialogInner},
-                        {dialog.timeBar, "QScrollBar", dialogInner},
-                        {dialog.timeCaption, "QLabel", dialogInner},
-                        {dialog.okButton, "QPushButton", dialogInner},
-                        {dialog.pendingCount, "QLineEdit", dialogInner},
-                        {dialog.cancelButton, "QPushButton", dialogInner}});
+    checkBuiltFromRows(arm_dialog::armDialogControls, {{dialog.directionBox, "QComboBox", dialogInner},
+                                                       {dialog.timeBox, "QLineEdit", dialogInner},
+                                                       {dialog.timeBar, "QScrollBar", dialogInner},
+                                                       {dialog.timeCaption, "QLabel", dialogInner},
+                                                       {dialog.okButton, "QPushButton", dialogInner},
+                                                       {dialog.pendingCount, "QLineEdit", dialogInner},
+                                                       {dialog.cancelButton, "QPushButton", dialogInner}});
 }
 
 void MainWindowTest::menuHoldsFileWithNewAndCloseAndTheCommand() {
@@ -206,7 +205,8 @@ void MainWindowTest::pressBeforeAnyPointerMoveCommitsTheDesignLine() {
     QCOMPARE(qtMoves.moves, 1);  // the one Qt makes up from the press, which moves nothing
 
     QVERIFY(!mainWindow.lineAxis().has_value());
-    QCOMPARE(mainWindow.recordedText.text(), std::string("RghtProg Data CmdFrwd, SpdFull, 85\r\n\t Data CmdLeft, SpdFull, 2\r\n\t"));
+    QCOMPARE(mainWindow.recordedText.text(),
+             std::string("RghtProg Data CmdFrwd, SpdFull, 85\r\n\t Data CmdLeft, SpdFull, 2\r\n\t"));
     QCOMPARE(mainWindow.functionCount().countText(), std::string("2"));
     QCOMPARE(caption(mainWindow.lastDriveLabel), std::string("Left"));
     QCOMPARE(mainWindow.robotMarker.left(), 6815.0f);
@@ -223,20 +223,22 @@ void MainWindowTest::moveThenPressCommitsTheGuideLine_data() {
     QTest::addColumn<QPointF>("end");
     const QPoint offTheWindow(-1, -1);
     // From the start centre (5845, 3625), 648 units across the map's 9375 twips.
-    QTest::newRow("forward 725 twips: 50.1") << offTheWindow
-        << QPoint(6570, 3615) << " Data CmdFrwd, SpdFull, 50\r\n\t" << "Forward" << QPointF(6570, 3625);
-    QTest::newRow("backward 5845 twips: 404.0 in two") << offTheWindow
-        << QPoint(0, 3630) << " Data CmdBack, SpdFull, 202\r\n\t Data CmdBack, SpdFull, 202\r\n\t" << "Backward"
-        << QPointF(0, 3625);
-    QTest::newRow("up 3610 twips: 249.5") << offTheWindow
-        << QPoint(5850, 15) << " Data CmdLeft, SpdFull, 250\r\n\t" << "Left" << QPointF(5845, 15);
-    QTest::newRow("down 500 twips: 34.6") << offTheWindow
-        << QPoint(5835, 4125) << " Data CmdRght, SpdFull, 35\r\n\t" << "Right" << QPointF(5845, 4125);
-    QTest::newRow("after resting elsewhere on the map, forward 995 twips: 68.8") << QPoint(1500, 1500)
-        << QPoint(6840, 3630) << " Data CmdFrwd, SpdFull, 69\r\n\t" << "Forward" << QPointF(6840, 3625);
+    QTest::newRow("forward 725 twips: 50.1") << offTheWindow << QPoint(6570, 3615) << " Data CmdFrwd, SpdFull, 50\r\n\t"
+                                             << "Forward" << QPointF(6570, 3625);
+    QTest::newRow("backward 5845 twips: 404.0 in two")
+        << offTheWindow << QPoint(0, 3630) << " Data CmdBack, SpdFull, 202\r\n\t Data CmdBack, SpdFull, 202\r\n\t"
+        << "Backward" << QPointF(0, 3625);
+    QTest::newRow("up 3610 twips: 249.5") << offTheWindow << QPoint(5850, 15) << " Data CmdLeft, SpdFull, 250\r\n\t"
+                                          << "Left" << QPointF(5845, 15);
+    QTest::newRow("down 500 twips: 34.6") << offTheWindow << QPoint(5835, 4125) << " Data CmdRght, SpdFull, 35\r\n\t"
+                                          << "Right" << QPointF(5845, 4125);
+    QTest::newRow("after resting elsewhere on the map, forward 995 twips: 68.8")
+        << QPoint(1500, 1500) << QPoint(6840, 3630) << " Data CmdFrwd, SpdFull, 69\r\n\t"
+        << "Forward" << QPointF(6840, 3625);
     // The window system's own move to where the window was entered: a jump from outside.
-    QTest::newRow("jumped onto the map, up 1000 twips: 69.1") << QPoint(5850, 2625)
-        << QPoint(5850, 2625) << " Data CmdLeft, SpdFull, 69\r\n\t" << "Left" << QPointF(5845, 2625);
+    QTest::newRow("jumped onto the map, up 1000 twips: 69.1")
+        << QPoint(5850, 2625) << QPoint(5850, 2625) << " Data CmdLeft, SpdFull, 69\r\n\t"
+        << "Left" << QPointF(5845, 2625);
 }
 
 void MainWindowTest::moveThenPressCommitsTheGuideLine() {
@@ -365,7 +367,8 @@ void MainWindowTest::moveFromTheMarkerBackOntoTheMapSetsTheGuideLine() {
     QCOMPARE(mainWindow.guideLine.y2(), 1500.0f);
 
     click(map, resting);
-    QCOMPARE(mainWindow.recordedText.text(), std::string("RghtProg Data CmdLeft, SpdFull, 147\r\n\t"));  // 2125 twips: 146.9
+    QCOMPARE(mainWindow.recordedText.text(),
+             std::string("RghtProg Data CmdLeft, SpdFull, 147\r\n\t"));  // 2125 twips: 146.9
     QCOMPARE(mainWindow.robotMarker.left(), 5580.0f);
     QCOMPARE(mainWindow.robotMarker.top(), 1285.0f);
 }

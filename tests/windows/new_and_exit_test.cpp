@@ -1,7 +1,7 @@
 #include "main_window/main_window.h"
-#include "window_support.h"
 #include "toolkit/application.h"
 #include "toolkit/testing/qt_access.h"
+#include "window_support.h"
 
 #include <QApplication>
 #include <QImage>
@@ -32,7 +32,6 @@ bool pickNewByKeys(MainWindow& mainWindow) {
     return !file->isVisible();
 }
 
-
 // Everything New sets or leaves, as the windows show it.
 struct State {
     std::string recordedText;
@@ -51,17 +50,18 @@ struct State {
 
 State stateOf(MainWindow& mainWindow) {
     code_window::CodeWindow* code = mainWindow.codeWindow.ifExists();
-    return {mainWindow.recordedText.text(),
-            mainWindow.functionCount().countText(),
-            mainWindow.functionCount().isWhole(),
-            tk::qtPersistentImage(mainWindow.fieldMap),
-            {mainWindow.robotMarker.left(), mainWindow.robotMarker.top(), mainWindow.lastX(), mainWindow.lastY()},
-            {mainWindow.guideLine.x1(), mainWindow.guideLine.y1(), mainWindow.guideLine.x2(), mainWindow.guideLine.y2()},
-            mainWindow.lineAxis(),
-            mainWindow.armStateLabel.caption(),
-            mainWindow.lastDriveLabel.caption(),
-            code && code->window().isVisible(),
-            code ? code->codeText.text() : std::string("(none)")};
+    return {
+        mainWindow.recordedText.text(),
+        mainWindow.functionCount().countText(),
+        mainWindow.functionCount().isWhole(),
+        tk::qtPersistentImage(mainWindow.fieldMap),
+        {mainWindow.robotMarker.left(), mainWindow.robotMarker.top(), mainWindow.lastX(), mainWindow.lastY()},
+        {mainWindow.guideLine.x1(), mainWindow.guideLine.y1(), mainWindow.guideLine.x2(), mainWindow.guideLine.y2()},
+        mainWindow.lineAxis(),
+        mainWindow.armStateLabel.caption(),
+        mainWindow.lastDriveLabel.caption(),
+        code && code->window().isVisible(),
+        code ? code->codeText.text() : std::string("(none)")};
 }
 
 }  // namespace

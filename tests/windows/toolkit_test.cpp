@@ -1,8 +1,8 @@
-#include "toolkit/testing/test_support.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
 #include "toolkit/picture_area.h"
 #include "toolkit/testing/qt_access.h"
+#include "toolkit/testing/test_support.h"
 #include "toolkit/window.h"
 
 #include <QApplication>
@@ -36,7 +36,8 @@ struct TestWindow {
     tk::PushButton button{w, buttonSpec};
     tk::TextBox hidden{w, hiddenSpec};
     tk::TextBox offScreen{w, offSpec};
-    tk::TextBox code{w, codeSpec, {.multiLine = true, .scrollBars = true, .fontFamily = "Courier", .fontPoints = 9.75f}};
+    tk::TextBox code{
+        w, codeSpec, {.multiLine = true, .scrollBars = true, .fontFamily = "Courier", .fontPoints = 9.75f}};
     std::vector<tk::MouseEvent> outerMoves, outerPresses;
     int resizes = 0;
 

@@ -3,8 +3,8 @@
 // Using the program's own windows as a user does, for the window tests.
 
 #include "main_window/main_window.h"
-#include "toolkit/testing/test_support.h"
 #include "toolkit/testing/qt_access.h"
+#include "toolkit/testing/test_support.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -39,7 +39,9 @@ inline bool pickFromFile(MainWindow& mainWindow, const char* item) {
                         tk::qtMenuAction(mainWindow.window(), item));
 }
 
-inline void moveOverMap(MainWindow& mainWindow, float x, float y) { moveTo(tk::qtWidget(mainWindow.fieldMap), mapPixel(x, y)); }
+inline void moveOverMap(MainWindow& mainWindow, float x, float y) {
+    moveTo(tk::qtWidget(mainWindow.fieldMap), mapPixel(x, y));
+}
 
 // Moves the pointer to the map place and commits the guide line there.
 inline void commitAt(MainWindow& mainWindow, float x, float y) {
