@@ -1,7 +1,9 @@
 // raisePendingCount on any text: for an ordinary count, a whole number below
 // 10^15, the raised text is the next number in plain digits and reads back
-// as the reading plus one; for a fraction it reads back as the reading plus
-// one to fifteen significant digits, with a point whatever the locale.
+// as the reading plus one; for a fraction whose fifteen significant digits
+// stay below 10^15 (beyond, the text takes an exponent, as whole numbers do
+// from 10^15 on) it reads back as the reading plus one to fifteen
+// significant digits, with a point whatever the locale.
 
 #include "arm_dialog/arm_dialog_logic.h"
 #include "fuzz_support.h"
@@ -11,6 +13,9 @@
 namespace {
 
 bool isOrdinary(double value) { return std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15; }
+
+// From here up, fifteen significant digits round to 1E+15.
+constexpr double roundsToTenToTheFifteen = 999999999999999.5;
 
 }  // namespace
 
@@ -30,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::require(written == std::to_string(static_cast<long long>(raised)), "the next number in plain digits",
                       text);
         fuzz::require(readBack == raised, "reads back as the reading plus one", text);
-    } else if (std::isfinite(raised) && std::fabs(raised) >= 1e-4 && std::fabs(raised) < 1e15) {
+    } else if (std::isfinite(raised) && std::fabs(raised) >= 1e-4 && std::fabs(raised) < roundsToTenToTheFifteen) {
         fuzz::require(written.find_first_of(",eE") == std::string::npos, "a point, and no exponent", text);
         fuzz::require(std::fabs(readBack - raised) <= std::fabs(raised) * 1e-14,
                       "reads back as the reading plus one, to fifteen digits", text);
