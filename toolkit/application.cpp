@@ -26,6 +26,8 @@ bool isSet(const char* value) { return value && *value; }
 // What the platform's plugin said while it started. It is held until the
 // start has worked or failed: when xcb cannot reach the display, Qt 6.5 and
 // later also guess at a missing xcb-cursor library, which would mislead.
+// Qt calls its message handler as a plain function, so this lives here, for
+// the one start of the program.
 struct PlatformStart {
     bool displayUnreachable = false;
     std::vector<QString> held;
