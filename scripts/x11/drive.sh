@@ -143,13 +143,15 @@ frame_extents() {  # window
 }
 
 # The window's top-level ancestor: the window manager's frame around it, or
-# the window itself on a bare server.
+# the window itself on a bare server. Always in xwininfo's hexadecimal form,
+# so that it can be compared as text with xwininfo's lists (xdotool gives
+# decimal ids, and not every awk reads hexadecimal as a number).
 outer_window() {  # window
     local id=$1 parent
     while parent=$(xwininfo -id "$id" -tree | awk '/Parent window id:/ { print $4 }') && [[ $parent != "$ROOT" ]]; do
         id=$parent
     done
-    echo "$id"
+    printf '0x%x\n' "$id"
 }
 
 # Moves a window's outer top-left (its frame's, under a window manager) to
