@@ -59,10 +59,9 @@ step "a size below the minimum is set back to 1000 x 900 twips outer"
 smaller_than() { geometry "$1"; ((GEOM_W < $2 && GEOM_H < $3)); }
 # Set back once, the window tells any window manager that least size, so
 # that one offers none smaller while the user drags the frame.
-least_size_told() {
-    xprop -id "$code" WM_NORMAL_HINTS | grep -q 'minimum size: 59 by 26' ||
-        fail "the code window does not tell its least size: $(xprop -id "$code" WM_NORMAL_HINTS)"
-}
+# The hint may follow the size that the window already has.
+tells_least_size() { xprop -id "$code" WM_NORMAL_HINTS | grep -q 'minimum size: 59 by 26'; }
+least_size_told() { wait_until 5 "the code window to tell 59 by 26 as its least size" tells_least_size; }
 if under_window_manager; then
     step "so while the user drags the frame's lower-right corner far up and left"
     geometry "$code"
