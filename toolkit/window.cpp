@@ -46,7 +46,15 @@ public:
     WindowWidget(WindowImpl& window, Qt::WindowFlags flags) : QWidget(nullptr, flags), window_(window) {}
 
 protected:
+    // A borderless window has no close button, yet a window manager may
+    // still ask it to close (Alt+F4): it is only hidden, as hiding it by
+    // hand would, and keeps all that it holds, on the screen too.
     void closeEvent(QCloseEvent* event) override {
+        if (window_.design.border == BorderStyle::None) {
+            event->ignore();
+            hide();
+            return;
+        }
         event->accept();
         window_.closeRequested();
     }

@@ -1,4 +1,5 @@
 #include "main_window/main_window.h"
+#include "main_window/program_setup.h"
 #include "toolkit/application.h"
 #include "toolkit/testing/qt_access.h"
 #include "window_support.h"
@@ -17,6 +18,8 @@
 using namespace window_support;
 
 namespace {
+
+enum class Hiding { Cancel, CloseRequest };
 
 // "Move Arms", and the dialog it shows.
 arm_dialog::ArmDialog& moveArms(MainWindow& mainWindow) {
@@ -65,13 +68,16 @@ void typePendingCount(arm_dialog::ArmDialog& dialog, const QString& text) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(Hiding)
+
 class ArmDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
     void okRecordsTheLineAndTheNextTickCountsIt();
     void twoOksBeforeOneTickAddTwo();
-    void cancelChangesNothingAndKeepsTheChoices();
+    void hidingChangesNothingAndKeepsTheChoices_data();
+    void hidingChangesNothingAndKeepsTheChoices();
     void armButtonsRecordAndCountAtOnce_data();
     void armButtonsRecordAndCountAtOnce();
     void moveArmsShowsTheDialogWithoutBlocking();
@@ -132,23 +138,37 @@ void ArmDialogTest::twoOksBeforeOneTickAddTwo() {
     QCOMPARE(mainWindow.functionCount().value(), 3.0);
 }
 
-void ArmDialogTest::cancelChangesNothingAndKeepsTheChoices() {
+void ArmDialogTest::hidingChangesNothingAndKeepsTheChoices_data() {
+    QTest::addColumn<Hiding>("hiding");
+    QTest::newRow("CANCEL") << Hiding::Cancel;
+    // The dialog has no close button, yet a window manager may ask it to close (Alt+F4).
+    QTest::newRow("a close request from the window system") << Hiding::CloseRequest;
+}
+
+void ArmDialogTest::hidingChangesNothingAndKeepsTheChoices() {
+    QFETCH(Hiding, hiding);
     MainWindow mainWindow;
     QVERIFY(showWithTicksByHand(mainWindow));
     tickOnce(mainWindow);
+    ok(moveArms(mainWindow));  // a line that the next tick has yet to count
     arm_dialog::ArmDialog& dialog = moveArms(mainWindow);
     typeDirection(dialog, "Backward");
     QScrollBar* bar = scrollOf(dialog);
     click(bar, scrollBarPart(bar, QStyle::SC_ScrollBarAddLine).center());
     QCOMPARE(dialog.timeBox.text(), std::string("128"));
 
-    click(tk::qtWidget(dialog.cancelButton));
+    if (hiding == Hiding::Cancel)
+        click(tk::qtWidget(dialog.cancelButton));
+    else
+        QVERIFY(!tk::qtWindow(dialog.window())->windowHandle()->close());  // refused: it only hides
 
     QVERIFY(!dialog.window().isVisible());
-    QCOMPARE(mainWindow.recordedText.text(), std::string("RghtProg"));
-    QCOMPARE(dialog.pendingCount.text(), std::string("0"));
+    QVERIFY(mainWindow.armDialog.exists());
+    const std::string firstLine = " Data CmdArmF, SpdFull, 127\r\n\t";
+    QCOMPARE(mainWindow.recordedText.text(), "RghtProg" + firstLine);
+    QCOMPARE(dialog.pendingCount.text(), std::string("1"));
     tickOnce(mainWindow);
-    QCOMPARE(mainWindow.functionCount().value(), 0.0);
+    QCOMPARE(mainWindow.functionCount().value(), 1.0);
 
     QCOMPARE(&moveArms(mainWindow), &dialog);
     QVERIFY(dialog.window().isVisible());
@@ -156,7 +176,7 @@ void ArmDialogTest::cancelChangesNothingAndKeepsTheChoices() {
     QCOMPARE(dialog.timeBar.value(), 128);
     QCOMPARE(dialog.timeBox.text(), std::string("128"));
     ok(dialog);
-    QCOMPARE(mainWindow.recordedText.text(), std::string("RghtProg Data CmdArmB, SpdFull, 128\r\n\t"));
+    QCOMPARE(mainWindow.recordedText.text(), "RghtProg" + firstLine + " Data CmdArmB, SpdFull, 128\r\n\t");
 }
 
 void ArmDialogTest::armButtonsRecordAndCountAtOnce_data() {
@@ -436,6 +456,7 @@ void ArmDialogTest::okOnAPendingCountThatReadsAsNoNumber() {
 
 int main(int argc, char** argv) {
     tk::Application app("arm_dialog_test");
+    main_window::setUpProgram(app);
     ArmDialogTest test;
     return QTest::qExec(&test, argc, argv);
 }
