@@ -4,6 +4,7 @@
 
 #include "bench_figures.h"
 #include "main_window/main_window.h"
+#include "main_window/program_setup.h"
 #include "pbasic/pbasic_text.h"
 #include "pbasic/recorded_program.h"
 #include "toolkit/application.h"
@@ -228,7 +229,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> chosen(argv + 1, argv + argc);
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     tk::Application app("wayloom_bench");
-    tk::setProgramIcon("wayloom.ico");
+    main_window::setUpProgram(app);
     for (const auto& [name, run] : benchmarks)
         if (chosen.empty() || std::find(chosen.begin(), chosen.end(), name) != chosen.end()) run();
     return 0;

@@ -9,13 +9,12 @@
 #include <QPixmap>
 #include <QProxyStyle>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <vector>
-
-#include <malloc.h>
 
 namespace tk {
 
@@ -23,48 +22,75 @@ namespace {
 
 bool isSet(const char* value) { return value && *value; }
 
-// What the platform's plugin said while it started. It is held until the
-// start has worked or failed: when xcb cannot reach the display, Qt 6.5 and
-// later also guess at a missing xcb-cursor library, which would mislead.
-// Qt calls its message handler as a plain function, so this lives here, for
-// the one start of the program.
+// What was said while the platform started. It is held until the start has
+// worked or failed: when xcb cannot reach the display, Qt 6.5 and later also
+// guess at a missing xcb-cursor library, which would mislead. Qt calls its
+// message handler as a plain function, so this lives here, for the one
+// start of the program.
 struct PlatformStart {
+    std::string programName;
     bool displayUnreachable = false;
+    bool waylandMissing = false;
+    bool waylandUnreachable = false;
     std::vector<QString> held;
 };
 PlatformStart platformStart;
 
-bool fromPlatformPlugin(const QMessageLogContext& context) {
-    return context.category &&
-           (std::strcmp(context.category, "qt.qpa.xcb") == 0 || std::strcmp(context.category, "qt.qpa.plugin") == 0);
+// Every line the program itself says at its start, its name first.
+void say(const std::string& words) {
+    std::fprintf(stderr, "%s: %s\n", platformStart.programName.c_str(), words.c_str());
 }
 
-void printHeldPlatformMessages() {
+void printHeldMessages() {
     for (const QString& line : platformStart.held) std::fprintf(stderr, "%s\n", qPrintable(line));
     platformStart.held.clear();
 }
 
-// While the platform starts: a display that cannot be reached is told in one
-// line instead of the platform's own lines and abort; any other failure in
-// the platform's own words, and also without the abort.
+std::string quoted(const char* text) { return '"' + std::string(text) + '"'; }
+
+// Why no window can be shown, in the user's terms where the program knows
+// them, else in the platform's own.
+void sayWhyNoWindow(const QString& platformsWords) {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (platformStart.waylandMissing) {
+        say("cannot show its windows on Wayland: Qt's Wayland platform is not installed (package qt6-wayland)" +
+            std::string(isSet(display) ? "" : ", and DISPLAY is not set"));
+    } else if (platformStart.waylandUnreachable) {
+        say("cannot open the Wayland display " + quoted(isSet(wayland) ? wayland : "wayland-0") +
+            ": no compositor answers there");
+    } else if (platformStart.displayUnreachable && !isSet(display)) {
+        say("no display to show its windows on: DISPLAY is not set (start it on a graphical desktop)");
+    } else if (platformStart.displayUnreachable) {
+        say("cannot open the display " + quoted(display) + ": no X server answers there");
+    } else {
+        printHeldMessages();
+        say(platformsWords.toStdString());
+    }
+}
+
+// While the platform starts: what is said is held, and a failure to start
+// is told in one line instead of the platform's own lines and abort.
 void startupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    const QString line = qFormatLogMessage(type, context, message);
     if (type == QtFatalMsg) {
-        if (platformStart.displayUnreachable) {
-            std::fprintf(stderr, "%s: cannot open the display \"%s\": no X server answers there\n",
-                         program_invocation_short_name, std::getenv("DISPLAY"));
-        } else {
-            printHeldPlatformMessages();
-            std::fprintf(stderr, "%s\n", qPrintable(line));
-        }
+        sayWhyNoWindow(message);
         std::_Exit(1);
     }
-    if (fromPlatformPlugin(context)) {
-        if (message.startsWith("could not connect to display")) platformStart.displayUnreachable = true;
-        platformStart.held.push_back(line);
-        return;
-    }
-    std::fprintf(stderr, "%s\n", qPrintable(line));
+    if (message.startsWith("could not connect to display")) platformStart.displayUnreachable = true;
+    if (message.startsWith("Could not find the Qt platform plugin \"wayland\"")) platformStart.waylandMissing = true;
+    if (message.startsWith("Failed to create wl_display")) platformStart.waylandUnreachable = true;
+    platformStart.held.push_back(qFormatLogMessage(type, context, message));
+}
+
+// The platform the windows go on. Wherever there is an X display, X11 (on
+// a Wayland session through XWayland): there the program places and raises
+// its own windows, which a Wayland compositor does not let it do. Wayland
+// only where it is the one display there is. A platform the user chose
+// stays theirs.
+std::optional<std::string> chosenPlatform() {
+    if (isSet(std::getenv("QT_QPA_PLATFORM"))) return std::nullopt;
+    if (!isSet(std::getenv("DISPLAY")) && isSet(std::getenv("WAYLAND_DISPLAY"))) return "wayland";
+    return "xcb";
 }
 
 // With no locale set at all, the C library's default has an ASCII character
@@ -74,15 +100,6 @@ void startupMessage(QtMsgType type, const QMessageLogContext& context, const QSt
 void useUtf8WhereNoLocaleIsSet() {
     if (isSet(std::getenv("LC_ALL")) || isSet(std::getenv("LC_CTYPE")) || isSet(std::getenv("LANG"))) return;
     setenv("LC_CTYPE", "C.UTF-8", 1);
-}
-
-// Every append and every "to PBASIC" builds a new copy of a text that can be
-// hundreds of kilobytes long and drops the old one. By default the C library
-// hands such blocks back to the system and faults fresh pages in for the next
-// copy, which costs more than the copying; keep them for reuse instead.
-void keepFreedMemory() {
-    mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    mallopt(M_TRIM_THRESHOLD, 128 << 20);
 }
 
 // The menu bar's overflow button never shows, since its few items always fit,
@@ -98,27 +115,27 @@ public:
 
 }  // namespace
 
-std::optional<std::string> missingDisplay() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (isSet(platform) && std::strncmp(platform, "xcb", 3) != 0) return std::nullopt;
-    if (isSet(std::getenv("DISPLAY"))) return std::nullopt;
-    return "no display to show its windows on: DISPLAY is not set (start it on a graphical desktop)";
-}
-
 struct Application::Impl {
     explicit Impl(std::string_view programName) : name(programName) {
-        keepFreedMemory();
+        platformStart.programName = name;
         useUtf8WhereNoLocaleIsSet();
-        argv[0] = name.data();
+        argv[argc++] = name.data();
+        if (const auto chosen = chosenPlatform()) {
+            platform = *chosen;
+            argv[argc++] = platformOption.data();
+            argv[argc++] = platform.data();
+        }
         const QtMessageHandler previous = qInstallMessageHandler(startupMessage);
         app = std::make_unique<QApplication>(argc, argv);
         qInstallMessageHandler(previous);
-        printHeldPlatformMessages();  // the start worked: what the plugin said is news of its own
+        printHeldMessages();  // the start worked: what was said is news of its own
     }
 
     std::string name;
-    int argc = 1;
-    char* argv[2] = {nullptr, nullptr};
+    std::string platformOption = "-platform";
+    std::string platform;
+    int argc = 0;
+    char* argv[4] = {};  // what Qt may keep and reorder for the whole run
     std::unique_ptr<QApplication> app;
 };
 
@@ -126,15 +143,16 @@ Application::Application(std::string_view programName) : impl_(std::make_unique<
     QApplication::setApplicationName(QString::fromStdString(impl_->name));
     QApplication::setQuitOnLastWindowClosed(false);  // the program ends only when its main window says so
     QApplication::setStyle(new ProgramStyle);
-    // The layouts were made for small, narrow captions: "Time: (tenths of
-    // seconds)" must fit in 121 pixels and "Last Drive:" in 57.
-    QFont font("DejaVu Sans Condensed");
-    if (QFontInfo(font).family() != font.family()) font = QApplication::font();
-    font.setPointSizeF(7.5);
-    QApplication::setFont(font);
 }
 
 Application::~Application() = default;
+
+void Application::setFont(std::string_view family, float points) {
+    QFont font(QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
+    if (QFontInfo(font).family() != font.family()) font = QApplication::font();
+    font.setPointSizeF(points);
+    QApplication::setFont(font);
+}
 
 int Application::run() {
     const int status = QApplication::exec();

@@ -1,4 +1,5 @@
 #include "main_window/main_window.h"
+#include "main_window/program_setup.h"
 #include "toolkit/application.h"
 #include "toolkit/testing/qt_access.h"
 #include "window_support.h"
@@ -350,6 +351,7 @@ void CodeWindowTest::timedArmLineJustBeforeToPbasicIsNotCountedYet() {
 
 int main(int argc, char** argv) {
     tk::Application app("code_window_test");
+    main_window::setUpProgram(app);
     CodeWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,4 +1,5 @@
 #include "main_window/main_window.h"
+#include "main_window/program_setup.h"
 #include "toolkit/application.h"
 #include "toolkit/testing/qt_access.h"
 #include "window_support.h"
@@ -412,7 +413,7 @@ void MainWindowTest::tabReachesTheRecordedTextAndTypingLandsInIt() {
 
 int main(int argc, char** argv) {
     tk::Application app("main_window_test");
-    tk::setProgramIcon("wayloom.ico");
+    main_window::setUpProgram(app);
     MainWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }

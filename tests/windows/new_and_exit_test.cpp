@@ -1,4 +1,5 @@
 #include "main_window/main_window.h"
+#include "main_window/program_setup.h"
 #include "toolkit/application.h"
 #include "toolkit/testing/qt_access.h"
 #include "window_support.h"
@@ -360,6 +361,7 @@ void NewAndExitTest::closeHidesEveryWindowAndStopsTheTimer() {
 
 int main(int argc, char** argv) {
     tk::Application app("new_and_exit_test");
+    main_window::setUpProgram(app);
     NewAndExitTest test;
     return QTest::qExec(&test, argc, argv);
 }
