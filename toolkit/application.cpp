@@ -1,5 +1,6 @@
 #include "toolkit/application.h"
 
+#include "toolkit/pointer_watch.h"
 #include "toolkit/toolkit_p.h"
 
 #include <QApplication>
@@ -113,7 +114,20 @@ public:
     }
 };
 
+// The application with what the toolkit watches for its whole run.
+class ToolkitApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+    detail::PointerWatch pointerWatch{*this};
+};
+
 }  // namespace
+
+namespace detail {
+
+PointerWatch& pointerWatch() { return static_cast<ToolkitApplication*>(QCoreApplication::instance())->pointerWatch; }
+
+}  // namespace detail
 
 struct Application::Impl {
     explicit Impl(std::string_view programName) : name(programName) {
@@ -126,7 +140,7 @@ struct Application::Impl {
             argv[argc++] = platform.data();
         }
         const QtMessageHandler previous = qInstallMessageHandler(startupMessage);
-        app = std::make_unique<QApplication>(argc, argv);
+        app = std::make_unique<ToolkitApplication>(argc, argv);
         qInstallMessageHandler(previous);
         printHeldMessages();  // the start worked: what was said is news of its own
     }
@@ -136,7 +150,7 @@ struct Application::Impl {
     std::string platform;
     int argc = 0;
     char* argv[4] = {};  // what Qt may keep and reorder for the whole run
-    std::unique_ptr<QApplication> app;
+    std::unique_ptr<ToolkitApplication> app;
 };
 
 Application::Application(std::string_view programName) : impl_(std::make_unique<Impl>(programName)) {

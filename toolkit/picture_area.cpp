@@ -1,8 +1,8 @@
 #include "toolkit/picture_area.h"
 
+#include "toolkit/pointer_watch.h"
 #include "toolkit/toolkit_p.h"
 
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -35,51 +35,6 @@ QRect reachOf(QPointF a, QPointF b, int widthPixels) {
     const double margin = widthPixels / 2.0 + 1.0;
     return QRectF(a, b).normalized().adjusted(-margin, -margin, margin, margin).toAlignedRect();
 }
-
-// Where the pointer entered one of the program's windows, as the window
-// system told, until the pointer is heard of anywhere else. It is watched on
-// the windows themselves: the enters Qt makes up between the widgets of a
-// window during a move never reach them.
-class WindowEntry final : public QObject {
-public:
-    // The one of the program, a child of the application: made with its
-    // first picture area and ended with the application.
-    static const WindowEntry& instance() {
-        QCoreApplication* app = QCoreApplication::instance();
-        for (QObject* child : app->children())
-            if (const auto* entry = dynamic_cast<const WindowEntry*>(child)) return *entry;
-        auto* entry = new WindowEntry(app);
-        app->installEventFilter(entry);
-        return *entry;
-    }
-
-    bool isAt(QPointF globalPlace) const { return place_ == globalPlace; }
-
-protected:
-    bool eventFilter(QObject* receiver, QEvent* event) override {
-        if (!receiver->isWindowType()) return false;
-        if (event->type() == QEvent::Enter) {
-            place_ = globalPlaceOf(*event);
-        } else if (event->type() == QEvent::Leave || (event->isSinglePointEvent() && !isMoveHere(*event))) {
-            place_.reset();
-        }
-        return false;
-    }
-
-private:
-    using QObject::QObject;
-
-    static QPointF globalPlaceOf(const QEvent& event) {
-        return static_cast<const QSinglePointEvent&>(event).globalPosition();
-    }
-    // Such as the move Qt makes up from a press here: the window hears it
-    // before the widget under the pointer does.
-    bool isMoveHere(const QEvent& event) const {
-        return event.type() == QEvent::MouseMove && isAt(globalPlaceOf(event));
-    }
-
-    std::optional<QPointF> place_;
-};
 
 }  // namespace
 
@@ -137,22 +92,22 @@ protected:
     }
     // The second press of a double click is a press like the first.
     void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
-    // Qt splits a press at a place where it has not seen the pointer into a
-    // move there and the press, both with the press's timestamp. So when a
-    // window appears under a resting pointer, its first press comes with a
-    // move, though nothing moved. A move to where the pointer entered the
-    // window is that, or the window system's own move of a jump in from
-    // outside: it is held until the events of the moment are handled, and
-    // the press it turns out to be half of drops it.
+    // A move that Qt may have made up from a press (see PointerWatch) is
+    // held until the events of the moment are handled; the press it turns
+    // out to be half of drops it.
     void mouseMoveEvent(QMouseEvent* event) override {
         event->accept();
         reportHeldMove();
         const MouseEvent move = mouseEvent(*event, buttonsOf(event->buttons()));
-        if (windowEntry_.isAt(event->globalPosition())) {
+        switch (pointerWatch().kindOf(*event)) {
+        case PointerWatch::Move::Real:
+            if (onMouseMove) onMouseMove(move);
+            break;
+        case PointerWatch::Move::MadeUp: break;
+        case PointerWatch::Move::MaybeMadeUp:
             heldMove_ = HeldMove{move, event->globalPosition(), event->timestamp()};
             QMetaObject::invokeMethod(this, &PictureWidget::reportHeldMove, Qt::QueuedConnection);
-        } else if (onMouseMove) {
-            onMouseMove(move);
+            break;
         }
     }
     void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
@@ -184,7 +139,6 @@ private:
     int border_;
     Picture picture_;
     QImage image_;
-    const WindowEntry& windowEntry_ = WindowEntry::instance();  // watching from before the first enter
     std::optional<HeldMove> heldMove_;
 };
 

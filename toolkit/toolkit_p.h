@@ -33,6 +33,10 @@ float toTwips(double pixels);
 QString plainCaption(std::string_view caption);
 
 struct WindowImpl;
+class PointerWatch;
+
+// The application's, which tells the moves of the pointer from the ones Qt makes up.
+PointerWatch& pointerWatch();
 
 struct Surface {
     QWidget* widget = nullptr;  // the parent of the controls

@@ -47,6 +47,8 @@ private slots:
     void pressBeforeAnyPointerMoveCommitsTheDesignLine();
     void moveThenPressCommitsTheGuideLine_data();
     void moveThenPressCommitsTheGuideLine();
+    void tapCommitsTheTappedPlace_data();
+    void tapCommitsTheTappedPlace();
     void guideLineAloneDrawsNothing();
     void secondPressWithoutMoveRecordsNothing();
     void onlyTheLeftButtonCommits_data();
@@ -278,6 +280,35 @@ void MainWindowTest::moveThenPressCommitsTheGuideLine() {
         const QPoint at(int(std::floor(near.x())), int(std::floor(near.y())));
         QVERIFY2(drawn.before.pixel(at) != drawn.after.pixel(at), "the segment is not in the image");
     }
+}
+
+void MainWindowTest::tapCommitsTheTappedPlace_data() {
+    QTest::addColumn<bool>("enteredThere");
+    QTest::addColumn<QPoint>("tapped");  // map twips, each row its own, which Qt then takes as the pointer's place
+    QTest::newRow("after the pointer entered the window at the tapped place") << true << QPoint(1500, 2250);
+    QTest::newRow("with the pointer not in the window") << false << QPoint(1500, 3000);
+}
+
+// A touch screen's tap is a press where no pointer was: Qt makes a move and a
+// press of it, and the move counts, since the touch landed there.
+void MainWindowTest::tapCommitsTheTappedPlace() {
+    QFETCH(bool, enteredThere);
+    QFETCH(QPoint, tapped);
+    main_window::MainWindow mainWindow;
+    QWidget* map = qtWidget(mainWindow.fieldMap);
+    QVERIFY(showAndWait(qtWindow(mainWindow.window())));
+    const QPoint at = mapPixel(float(tapped.x()), float(tapped.y()));
+    if (enteredThere) enterAt(map, at);
+    static QPointingDevice* const touchScreen = QTest::createTouchDevice();
+    QTest::touchEvent(map, touchScreen).press(0, at, map);
+    QTest::touchEvent(map, touchScreen).release(0, at, map);
+
+    // From the start centre (5845, 3625), farther in x: to (1500, 3625), backward 4345 twips, 300.3 in two.
+    QCOMPARE(mainWindow.guideLine.x2(), 1500.0f);
+    QCOMPARE(mainWindow.guideLine.y2(), 3625.0f);
+    QCOMPARE(mainWindow.recordedText.text(),
+             std::string("RghtProg Data CmdBack, SpdFull, 150\r\n\t Data CmdBack, SpdFull, 150\r\n\t"));
+    QCOMPARE(caption(mainWindow.lastDriveLabel), std::string("Backward"));
 }
 
 void MainWindowTest::guideLineAloneDrawsNothing() {
