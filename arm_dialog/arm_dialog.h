@@ -24,8 +24,7 @@ public:
         window_, tk::rowNamed(armDialogControls, "timeBar"), {timeMinimum, timeMaximum, timeAtStart, 1, 1}};
     tk::Label timeCaption{window_, tk::rowNamed(armDialogControls, "timeCaption")};
     tk::PushButton okButton{window_, tk::rowNamed(armDialogControls, "okButton")};
-    tk::TextBox pendingCount{window_,
-                             tk::rowNamed(armDialogControls, "pendingCount")};  // unseen; the Tab key reaches it
+    tk::TextBox pendingCount{window_, tk::rowNamed(armDialogControls, "pendingCount")};
     tk::PushButton cancelButton{window_, tk::rowNamed(armDialogControls, "cancelButton")};
 
 private:

@@ -18,6 +18,7 @@ inline constexpr std::array<tk::ControlRow, 7> armDialogControls{{
     {"timeBar", 120, 960, 3135, 255, "", true, 2},
     {"timeCaption", 1800, 240, 1815, 255, "Time: (tenths of seconds)", true, 3},
     {"okButton", 2040, 1320, 1695, 375, "OK", true, 4},
+    // Unseen, yet reached by Tab and edited by the user, and read back by the tick: a control, not a member.
     {"pendingCount", 4320, 2040, 255, 285, "0", true, 5},
     {"cancelButton", 240, 1320, 1455, 375, "CANCEL", true, 6},
 }};

@@ -21,6 +21,7 @@ inline constexpr std::array<tk::ControlRow, 9> mainWindowControls{{
     {"lastDriveTitle", 6600, 4680, 855, 255, "Last Drive:", true, 5},
     {"lastDriveLabel", 7440, 4680, 2055, 255, "", true, 6},
     {"moveArmsButton", 120, 4560, 1335, 615, "Move Arms", true, 7},
+    // Reached by Tab and edited by the user, and read back as the program: a control, not a member.
     {"recordedText", 9720, 6000, 150, 285, "", true, 8},
 }};
 

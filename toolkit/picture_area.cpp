@@ -187,6 +187,11 @@ QImage persistentImage(const ControlImpl& pictureArea) {
     return static_cast<const PictureWidget*>(pictureArea.widget.data())->image();
 }
 
+PenSettings penSettings(const ControlImpl& pictureArea) {
+    const auto& area = *static_cast<const PictureWidget*>(pictureArea.widget.data());
+    return {area.persistentDrawing, area.penWidth};
+}
+
 }  // namespace detail
 
 Picture Picture::builtIn(std::string_view fileName) {
@@ -194,9 +199,6 @@ Picture Picture::builtIn(std::string_view fileName) {
     picture.bitmap_ = std::make_shared<const detail::Bitmap>(detail::Bitmap{detail::builtInImage(fileName)});
     return picture;
 }
-
-int Picture::pixelWidth() const { return bitmap_ ? bitmap_->image.width() : 0; }
-int Picture::pixelHeight() const { return bitmap_ ? bitmap_->image.height() : 0; }
 
 namespace {
 
@@ -219,9 +221,7 @@ PictureArea::~PictureArea() = default;
 
 Picture PictureArea::picture() const { return widgetOf(*impl_).picture(); }
 void PictureArea::setPicture(const Picture& picture) { widgetOf(*impl_).setPicture(picture); }
-bool PictureArea::persistentDrawing() const { return widgetOf(*impl_).persistentDrawing; }
 void PictureArea::setPersistentDrawing(bool on) { widgetOf(*impl_).persistentDrawing = on; }
-int PictureArea::penWidth() const { return widgetOf(*impl_).penWidth; }
 void PictureArea::setPenWidth(int pixels) { widgetOf(*impl_).penWidth = pixels; }
 
 void PictureArea::drawLine(float x1, float y1, float x2, float y2) {

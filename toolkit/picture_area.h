@@ -20,8 +20,6 @@ public:
     // One of the pictures built into the program, by its file name.
     static Picture builtIn(std::string_view fileName);
     bool isNull() const { return !bitmap_; }
-    int pixelWidth() const;
-    int pixelHeight() const;
     // The same picture, not merely one that looks alike.
     friend bool operator==(const Picture&, const Picture&) = default;
 
@@ -52,9 +50,7 @@ public:
     Picture picture() const;
     void setPicture(const Picture& picture);  // discards all that was drawn
 
-    bool persistentDrawing() const;
     void setPersistentDrawing(bool on);  // lines are drawn only while it is on
-    int penWidth() const;
     void setPenWidth(int pixels);
     void drawLine(float x1, float y1, float x2, float y2);
 

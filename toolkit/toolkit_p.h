@@ -85,7 +85,7 @@ struct WindowImpl {
     int menuBarHeight = 0;  // pixels
     std::function<void()> onResize;
     std::function<void()> onUnload;
-    std::function<void()> onClosed;
+    std::function<std::shared_ptr<void>()> onClosed;
     std::vector<std::pair<int, QPointer<QWidget>>> tabStops;
 
     float frameWidth() const;   // twips the outer size adds to the inner one
@@ -105,7 +105,6 @@ struct WindowImpl {
 };
 
 struct MenuImpl {
-    WindowImpl& window;
     QPointer<QMenu> menu;
 };
 
@@ -135,5 +134,11 @@ QImage builtInImage(std::string_view fileName);
 // A picture area's image: its picture and what was drawn on it, without the
 // line shapes and areas painted over it.
 QImage persistentImage(const ControlImpl& pictureArea);
+
+struct PenSettings {
+    bool persistentDrawing;
+    int penWidth;
+};
+PenSettings penSettings(const ControlImpl& pictureArea);
 
 }  // namespace tk::detail

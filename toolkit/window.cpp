@@ -17,6 +17,13 @@ namespace detail {
 
 namespace {
 
+// Destroys what it is given once the event at hand has been handled, which
+// may be one of its own windows' events.
+void destroyLater(std::shared_ptr<void> doomed) {
+    QMetaObject::invokeMethod(
+        qApp, [doomed = std::move(doomed)]() mutable { doomed.reset(); }, Qt::QueuedConnection);
+}
+
 // A frame like the one the layouts were made for: 4 pixels on each side and
 // 30 from the outer top edge to the inner area. Kept the same whatever the
 // window manager draws, so outer sizes mean the same on every desktop.
@@ -148,7 +155,7 @@ void WindowImpl::runResize() const {
 
 void WindowImpl::closeRequested() {
     if (onUnload) onUnload();
-    if (onClosed) onClosed();
+    if (onClosed) destroyLater(onClosed());
 }
 
 // A size that the resize step sets back above the one given is the least it
@@ -172,11 +179,6 @@ void WindowImpl::widgetMoved(QPoint pixels) {
     if (pixels == QPoint(toPixels(left), toPixels(top))) return;
     left = toTwips(pixels.x());
     top = toTwips(pixels.y());
-}
-
-void destroyLater(std::shared_ptr<void> doomed) {
-    QMetaObject::invokeMethod(
-        qApp, [doomed = std::move(doomed)]() mutable { doomed.reset(); }, Qt::QueuedConnection);
 }
 
 }  // namespace detail
@@ -239,14 +241,16 @@ bool Window::isVisible() const { return impl_->widget && impl_->widget->isVisibl
 
 void Window::setOnResize(std::function<void()> onResize) { impl_->onResize = std::move(onResize); }
 void Window::setOnUnload(std::function<void()> onUnload) { impl_->onUnload = std::move(onUnload); }
-void Window::setOnClosed(std::function<void()> onClosed) { impl_->onClosed = std::move(onClosed); }
+void Window::setOnClosed(std::function<std::shared_ptr<void>()> giveUpOwner) {
+    impl_->onClosed = std::move(giveUpOwner);
+}
 
 MenuBar& Window::menuBar() {
-    if (!menuBar_) menuBar_ = std::make_unique<MenuBar>(*impl_);
+    if (!menuBar_) menuBar_.reset(new MenuBar(*this));
     return *menuBar_;
 }
 
-Menu::Menu(std::unique_ptr<detail::MenuImpl> impl) : impl_(std::move(impl)) {}
+Menu::Menu() = default;
 Menu::~Menu() = default;
 
 void Menu::addItem(std::string_view caption, std::function<void()> onClick) {
@@ -256,20 +260,24 @@ void Menu::addItem(std::string_view caption, std::function<void()> onClick) {
 
 void Menu::addSeparator() { impl_->menu->addSeparator(); }
 
-MenuBar::MenuBar(detail::WindowImpl& window) : window_(window) {}
+MenuBar::MenuBar(Window& window) : window_(window) {}
 MenuBar::~MenuBar() = default;
 
 Menu& MenuBar::addMenu(std::string_view caption) {
-    QMenu* menu = window_.menuBar->addMenu(detail::plainCaption(caption));
-    window_.menuBarChanged();
-    menus_.push_back(std::make_unique<Menu>(std::make_unique<detail::MenuImpl>(detail::MenuImpl{window_, menu})));
+    detail::WindowImpl& window = detail::Access::of(window_);
+    std::unique_ptr<Menu> menu(new Menu);
+    menu->impl_ =
+        std::make_unique<detail::MenuImpl>(detail::MenuImpl{window.menuBar->addMenu(detail::plainCaption(caption))});
+    window.menuBarChanged();
+    menus_.push_back(std::move(menu));
     return *menus_.back();
 }
 
 void MenuBar::addCommand(std::string_view caption, std::function<void()> onClick) {
-    QAction* action = window_.menuBar->addAction(detail::plainCaption(caption));
+    detail::WindowImpl& window = detail::Access::of(window_);
+    QAction* action = window.menuBar->addAction(detail::plainCaption(caption));
     QObject::connect(action, &QAction::triggered, action, [onClick = std::move(onClick)] { onClick(); });
-    window_.menuBarChanged();
+    window.menuBarChanged();
 }
 
 Timer::Timer(Window& owner, int intervalMilliseconds) : impl_(std::make_unique<detail::TimerImpl>()) {

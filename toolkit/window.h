@@ -17,8 +17,9 @@ struct WindowImpl;
 struct MenuImpl;
 struct TimerImpl;
 struct Access;
-void destroyLater(std::shared_ptr<void> doomed);
 }  // namespace detail
+
+class Window;
 
 // Something controls stand in: a window's inner area or a picture area.
 class Container {
@@ -33,29 +34,36 @@ protected:
     detail::Surface* surface_ = nullptr;
 };
 
+// A drop-down menu of a window's menu bar, made by the bar.
 class Menu {
 public:
-    explicit Menu(std::unique_ptr<detail::MenuImpl> impl);
     ~Menu();
     void addItem(std::string_view caption, std::function<void()> onClick);
     void addSeparator();
 
 private:
+    friend class MenuBar;
+    Menu();
     std::unique_ptr<detail::MenuImpl> impl_;
 };
 
+// A window's menu bar, made by the window.
 class MenuBar {
 public:
-    explicit MenuBar(detail::WindowImpl& window);
     ~MenuBar();
     Menu& addMenu(std::string_view caption);
     // A command on the bar itself, with no drop-down menu.
     void addCommand(std::string_view caption, std::function<void()> onClick);
 
 private:
-    detail::WindowImpl& window_;
+    friend class Window;
+    explicit MenuBar(Window& window);
+    Window& window_;
     std::vector<std::unique_ptr<Menu>> menus_;
 };
+
+template <typename OwnedWindow>
+class WindowSlot;
 
 class Window : public Container {
 public:
@@ -82,13 +90,17 @@ public:
     void setOnResize(std::function<void()> onResize);
     // Runs when the window is asked to close, before it goes.
     void setOnUnload(std::function<void()> onUnload);
-    // Used by the window's slot: after a close the window is destroyed.
-    void setOnClosed(std::function<void()> onClosed);
 
     MenuBar& menuBar();
 
 private:
     friend struct detail::Access;
+    template <typename OwnedWindow>
+    friend class WindowSlot;
+    // After a close, what owns the window is given up by its slot and
+    // destroyed once the close has been handled.
+    void setOnClosed(std::function<std::shared_ptr<void>()> giveUpOwner);
+
     std::unique_ptr<detail::WindowImpl> impl_;
     std::unique_ptr<MenuBar> menuBar_;
 };
@@ -115,11 +127,10 @@ public:
     WindowSlot& operator=(const WindowSlot&) = delete;
 
     bool exists() const { return window_ != nullptr; }
-    OwnedWindow* ifExists() const { return window_.get(); }
     OwnedWindow& get() {
         if (!window_) {
             window_ = create_();
-            window_->window().setOnClosed([this] { detail::destroyLater(std::shared_ptr<void>(std::move(window_))); });
+            window_->window().setOnClosed([this] { return std::shared_ptr<void>(std::move(window_)); });
         }
         return *window_;
     }

@@ -20,6 +20,8 @@ using namespace window_support;
 
 namespace {
 
+enum class Closing { Ok, TitleBar };
+
 // From the start centre (5845, 3625) up to y 1500: 2125 twips, 146.9 units,
 // one "Left" line of 147; then "Open Arms".
 void recordUpAndOpenArms(MainWindow& mainWindow, float pointerX) {
@@ -80,6 +82,8 @@ void typeAtEnd(code_window::CodeWindow& code, const QString& text) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(Closing)
+
 class CodeWindowTest : public QObject {
     Q_OBJECT
 
@@ -87,8 +91,8 @@ private slots:
     void toPbasicShowsTheWindowWithBothPrograms_data();
     void toPbasicShowsTheWindowWithBothPrograms();
     void createdCentredAtItsDesignSizeAndLaidOut();
-    void okHidesAndToPbasicBringsBackTheSameWindow();
-    void titleBarCloseDiscardsTheWindowAndItsText();
+    void toPbasicAfterOkOrTitleBarClose_data();
+    void toPbasicAfterOkOrTitleBarClose();
     void toPbasicTwiceGivesTheSameTextAndChangesNothing();
     void resizesKeepTheMinimumAndTheLayoutRule_data();
     void resizesKeepTheMinimumAndTheLayoutRule();
@@ -175,64 +179,62 @@ void CodeWindowTest::createdCentredAtItsDesignSizeAndLaidOut() {
     QCOMPARE(code.codeText.text(), "\r\n" + empty);
 }
 
-void CodeWindowTest::okHidesAndToPbasicBringsBackTheSameWindow() {
-    MainWindow mainWindow;
-    QVERIFY(showWithTicksByHand(mainWindow));
-    recordUpAndOpenArms(mainWindow, 5865);
-    toPbasic(mainWindow);
-    code_window::CodeWindow& code = mainWindow.codeWindow.get();
-    QPointer<QWidget> window = tk::qtWindow(code.window());
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    window->resize(700, 450);  // as the user dragging the frame
-    window->move(40, 30);
-    QTRY_COMPARE(code.window().left(), 600.0f);
-    const QRectF place(code.window().left(), code.window().top(), code.window().width(), code.window().height());
-    QCOMPARE(place, QRectF(600, 450, 700 * 15 + 120, 450 * 15 + 510));
-    typeAtEnd(code, "edit");
-    QCOMPARE(code.codeText.text(), upAndOpenText + "edit");
-
-    click(tk::qtWidget(code.okButton));
-    QVERIFY(!code.window().isVisible());
-    QVERIFY(mainWindow.codeWindow.exists());
-    QCOMPARE(code.codeText.text(), upAndOpenText + "edit");  // kept while hidden
-
-    toPbasic(mainWindow);
-    QCOMPARE(&mainWindow.codeWindow.get(), &code);
-    QCOMPARE(tk::qtWindow(code.window()), window.data());
-    QVERIFY(code.window().isVisible());
-    QCOMPARE(QRectF(code.window().left(), code.window().top(), code.window().width(), code.window().height()), place);
-    QCOMPARE(window->pos(), QPoint(40, 30));
-    QCOMPARE(window->size(), QSize(700, 450));
-    QCOMPARE(code.codeText.text(), upAndOpenText);
+void CodeWindowTest::toPbasicAfterOkOrTitleBarClose_data() {
+    QTest::addColumn<Closing>("closing");
+    QTest::addColumn<float>("pointerX");  // of the first move, each row its own
+    QTest::newRow("OK hides it; the same window comes back with its size and place") << Closing::Ok << 5865.0f;
+    QTest::newRow("the title-bar close discards it; a new one is made") << Closing::TitleBar << 5880.0f;
 }
 
-void CodeWindowTest::titleBarCloseDiscardsTheWindowAndItsText() {
+void CodeWindowTest::toPbasicAfterOkOrTitleBarClose() {
+    QFETCH(Closing, closing);
+    QFETCH(float, pointerX);
     MainWindow mainWindow;
     QVERIFY(showWithTicksByHand(mainWindow));
-    recordUpAndOpenArms(mainWindow, 5880);
+    recordUpAndOpenArms(mainWindow, pointerX);
     toPbasic(mainWindow);
     code_window::CodeWindow& first = mainWindow.codeWindow.get();
     QPointer<QWidget> firstWindow = tk::qtWindow(first.window());
     QVERIFY(QTest::qWaitForWindowExposed(firstWindow));
+    firstWindow->resize(700, 450);  // as the user dragging the frame
+    firstWindow->move(40, 30);
+    QTRY_COMPARE(first.window().left(), 600.0f);
+    const QRectF place(first.window().left(), first.window().top(), first.window().width(), first.window().height());
+    QCOMPARE(place, QRectF(600, 450, 700 * 15 + 120, 450 * 15 + 510));
     typeAtEnd(first, "edit");
-    first.window().setWidth(12000);
-    first.window().setLeft(0);
+    QCOMPARE(first.codeText.text(), upAndOpenText + "edit");
 
-    QVERIFY(firstWindow->close());  // the close request a title bar sends
-    QVERIFY(!mainWindow.codeWindow.exists());
-    QTRY_VERIFY(firstWindow.isNull());
-    QVERIFY(mainWindow.window().isVisible());
+    if (closing == Closing::Ok) {
+        click(tk::qtWidget(first.okButton));
+        QVERIFY(!first.window().isVisible());
+        QVERIFY(mainWindow.codeWindow.exists());
+        QCOMPARE(first.codeText.text(), upAndOpenText + "edit");  // kept while hidden
+    } else {
+        QVERIFY(firstWindow->close());  // the close request a title bar sends
+        QVERIFY(!mainWindow.codeWindow.exists());
+        QTRY_VERIFY(firstWindow.isNull());
+        QVERIFY(mainWindow.window().isVisible());
+    }
 
     toPbasic(mainWindow);
     QVERIFY(mainWindow.codeWindow.exists());
     code_window::CodeWindow& code = mainWindow.codeWindow.get();
     QVERIFY(code.window().isVisible());
-    QCOMPARE(code.window().width(), 9045.0f);
-    QCOMPARE(code.window().height(), 6330.0f);
-    QCOMPARE(code.okButton.left(), 3795.0f);
-    QCOMPARE(code.codeText.width(), 8915.0f);
-    QVERIFY(centredOnScreen(code.window()));
     QCOMPARE(code.codeText.text(), upAndOpenText);
+    if (closing == Closing::Ok) {
+        QCOMPARE(&code, &first);
+        QCOMPARE(tk::qtWindow(code.window()), firstWindow.data());
+        QCOMPARE(QRectF(code.window().left(), code.window().top(), code.window().width(), code.window().height()),
+                 place);
+        QCOMPARE(firstWindow->pos(), QPoint(40, 30));
+        QCOMPARE(firstWindow->size(), QSize(700, 450));
+    } else {
+        QCOMPARE(code.window().width(), 9045.0f);
+        QCOMPARE(code.window().height(), 6330.0f);
+        QCOMPARE(code.okButton.left(), 3795.0f);
+        QCOMPARE(code.codeText.width(), 8915.0f);
+        QVERIFY(centredOnScreen(code.window()));
+    }
 }
 
 void CodeWindowTest::toPbasicTwiceGivesTheSameTextAndChangesNothing() {

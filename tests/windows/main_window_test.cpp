@@ -78,11 +78,11 @@ void MainWindowTest::startStateBeforeAnyEvent() {
     QCOMPARE(mainWindow.guideLine.y1(), 3600.0f);
     QCOMPARE(mainWindow.guideLine.x2(), 7080.0f);
     QCOMPARE(mainWindow.guideLine.y2(), 3600.0f);
-    QVERIFY(mainWindow.fieldMap.persistentDrawing());
-    QCOMPARE(mainWindow.fieldMap.penWidth(), 3);
+    QVERIFY(tk::persistentDrawing(mainWindow.fieldMap));
+    QCOMPARE(tk::penWidth(mainWindow.fieldMap), 3);
     QVERIFY(mainWindow.pristineMap() == mainWindow.fieldMap.picture());
-    QCOMPARE(mainWindow.fieldMap.picture().pixelWidth(), 621);
-    QCOMPARE(mainWindow.fieldMap.picture().pixelHeight(), 277);
+    QCOMPARE(tk::pixelWidth(mainWindow.fieldMap.picture()), 621);
+    QCOMPARE(tk::pixelHeight(mainWindow.fieldMap.picture()), 277);
     QVERIFY(!mainWindow.codeWindow.exists());
     QVERIFY(!mainWindow.armDialog.exists());
 

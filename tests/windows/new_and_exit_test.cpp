@@ -20,6 +20,8 @@ using namespace window_support;
 
 namespace {
 
+enum class CodeWindowState { Shown, Hidden, Closed };
+
 bool pickNew(MainWindow& mainWindow) { return pickFromFile(mainWindow, "New"); }
 
 // New with the keys alone, Alt to the menu bar, so the pointer stays where it is.
@@ -50,7 +52,7 @@ struct State {
 };
 
 State stateOf(MainWindow& mainWindow) {
-    code_window::CodeWindow* code = mainWindow.codeWindow.ifExists();
+    code_window::CodeWindow* code = tk::ifExists(mainWindow.codeWindow);
     return {
         mainWindow.recordedText.text(),
         mainWindow.functionCount().countText(),
@@ -66,6 +68,8 @@ State stateOf(MainWindow& mainWindow) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(CodeWindowState)
 
 class NewAndExitTest : public QObject {
     Q_OBJECT
@@ -156,8 +160,8 @@ void NewAndExitTest::newAfterADrawnPathRestoresMapMarkerTextAndCount() {
     QVERIFY(pickNew(mainWindow));
 
     QCOMPARE(tk::qtPersistentImage(mainWindow.fieldMap), pristine);
-    QVERIFY(mainWindow.fieldMap.persistentDrawing());
-    QCOMPARE(mainWindow.fieldMap.penWidth(), 3);
+    QVERIFY(tk::persistentDrawing(mainWindow.fieldMap));
+    QCOMPARE(tk::penWidth(mainWindow.fieldMap), 3);
     QCOMPARE(mainWindow.robotMarker.left(), 5580.0f);
     QCOMPARE(mainWindow.robotMarker.top(), 3410.0f);
     QCOMPARE(tk::qtWidget(mainWindow.robotMarker)->pos(), QPoint(2 + 372, 2 + 227));
@@ -175,15 +179,15 @@ void NewAndExitTest::newAfterADrawnPathRestoresMapMarkerTextAndCount() {
 }
 
 void NewAndExitTest::newEmptiesTheCodeWindowWhereverItStands_data() {
-    QTest::addColumn<QString>("before");
+    QTest::addColumn<CodeWindowState>("before");
     QTest::addColumn<bool>("shownAfter");
-    QTest::newRow("shown, with the user's edits") << "shown" << true;
-    QTest::newRow("hidden by its OK") << "hidden" << false;
-    QTest::newRow("closed by its title bar") << "closed" << false;
+    QTest::newRow("shown, with the user's edits") << CodeWindowState::Shown << true;
+    QTest::newRow("hidden by its OK") << CodeWindowState::Hidden << false;
+    QTest::newRow("closed by its title bar") << CodeWindowState::Closed << false;
 }
 
 void NewAndExitTest::newEmptiesTheCodeWindowWhereverItStands() {
-    QFETCH(QString, before);
+    QFETCH(CodeWindowState, before);
     QFETCH(bool, shownAfter);
     MainWindow mainWindow;
     QVERIFY(showWithTicksByHand(mainWindow));
@@ -198,10 +202,10 @@ void NewAndExitTest::newEmptiesTheCodeWindowWhereverItStands() {
     code->window().setWidth(12000);
     code->window().setLeft(300);
 
-    if (before == "hidden") {
+    if (before == CodeWindowState::Hidden) {
         click(tk::qtWidget(code->okButton));
         QVERIFY(!code->window().isVisible());
-    } else if (before == "closed") {
+    } else if (before == CodeWindowState::Closed) {
         QPointer<QWidget> closed = tk::qtWindow(code->window());
         QVERIFY(closed->close());
         QTRY_VERIFY(closed.isNull());
@@ -213,7 +217,7 @@ void NewAndExitTest::newEmptiesTheCodeWindowWhereverItStands() {
     code = &mainWindow.codeWindow.get();
     QCOMPARE(code->window().isVisible(), shownAfter);
     QCOMPARE(code->codeText.text(), std::string());
-    if (before == "closed") {
+    if (before == CodeWindowState::Closed) {
         QCOMPARE(code->window().width(), 9045.0f);
         QCOMPARE(code->window().height(), 6330.0f);
         QCOMPARE(code->okButton.left(), 3795.0f);

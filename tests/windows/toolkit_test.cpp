@@ -20,24 +20,23 @@ using namespace test_support;
 namespace {
 
 constexpr tk::WindowDesign testWindow{"Test", tk::BorderStyle::Sizable, 9000, 6000, false};
-constexpr tk::ControlRow outerSpec{"Outer", 150, 150, 4560, 3060, "", true, 0};
-constexpr tk::ControlRow innerSpec{"Inner", 1500, 1500, 600, 450, "", true, 1};
-constexpr tk::ControlRow buttonSpec{"Button", 150, 4500, 1200, 450, "Press", true, 2};
-constexpr tk::ControlRow hiddenSpec{"Hidden", 3000, 4500, 300, 300, "", false, 3};
-constexpr tk::ControlRow offSpec{"OffScreen", 9500, 7000, 300, 300, "Prog", true, 4};
-constexpr tk::ControlRow codeSpec{"Code", 4800, 150, 4000, 3000, "", true, 5};
+constexpr tk::ControlRow outerRow{"Outer", 150, 150, 4560, 3060, "", true, 0};
+constexpr tk::ControlRow innerRow{"Inner", 1500, 1500, 600, 450, "", true, 1};
+constexpr tk::ControlRow buttonRow{"Button", 150, 4500, 1200, 450, "Press", true, 2};
+constexpr tk::ControlRow hiddenRow{"Hidden", 3000, 4500, 300, 300, "", false, 3};
+constexpr tk::ControlRow offRow{"OffScreen", 9500, 7000, 300, 300, "Prog", true, 4};
+constexpr tk::ControlRow codeRow{"Code", 4800, 150, 4000, 3000, "", true, 5};
 
 // A small window of every kind of control the program uses.
 struct TestWindow {
     tk::Window w{testWindow};
-    tk::PictureArea outer{w, outerSpec, tk::Border::Sunken};
-    tk::PictureArea inner{outer, innerSpec, tk::Border::None};
+    tk::PictureArea outer{w, outerRow, tk::Border::Sunken};
+    tk::PictureArea inner{outer, innerRow, tk::Border::None};
     tk::LineShape line{outer, 300, 300, 3000, 300, 3};
-    tk::PushButton button{w, buttonSpec};
-    tk::TextBox hidden{w, hiddenSpec};
-    tk::TextBox offScreen{w, offSpec};
-    tk::TextBox code{
-        w, codeSpec, {.multiLine = true, .scrollBars = true, .fontFamily = "Courier", .fontPoints = 9.75f}};
+    tk::PushButton button{w, buttonRow};
+    tk::TextBox hidden{w, hiddenRow};
+    tk::TextBox offScreen{w, offRow};
+    tk::TextBox code{w, codeRow, {.multiLine = true, .scrollBars = true, .fontFamily = "Courier", .fontPoints = 9.75f}};
     std::vector<tk::MouseEvent> outerMoves, outerPresses;
     int resizes = 0;
 
@@ -216,8 +215,8 @@ void ToolkitTest::persistentLineSurvivesRepaintsAndGoesWithThePicture() {
 
     tested.outer.setPicture(holderWindow.outer.picture());
     QCOMPARE(qtPersistentImage(tested.outer), pristine);
-    QVERIFY(tested.outer.persistentDrawing());
-    QCOMPARE(tested.outer.penWidth(), 3);
+    QVERIFY(tk::persistentDrawing(tested.outer));
+    QCOMPARE(tk::penWidth(tested.outer), 3);
 }
 
 void ToolkitTest::lineShapeIsPaintedButNeverPartOfTheImage() {

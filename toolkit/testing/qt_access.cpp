@@ -33,4 +33,9 @@ QImage qtImage(const Picture& picture) { return picture.isNull() ? QImage() : Ac
 
 QTimer* qtTimer(const Timer& timer) { return Access::of(timer).timer; }
 
+bool persistentDrawing(const PictureArea& area) { return detail::penSettings(Access::of(area)).persistentDrawing; }
+int penWidth(const PictureArea& area) { return detail::penSettings(Access::of(area)).penWidth; }
+int pixelWidth(const Picture& picture) { return qtImage(picture).width(); }
+int pixelHeight(const Picture& picture) { return qtImage(picture).height(); }
+
 }  // namespace tk

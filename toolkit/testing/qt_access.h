@@ -26,4 +26,15 @@ QImage qtPersistentImage(const PictureArea& area);
 QImage qtImage(const Picture& picture);
 QTimer* qtTimer(const Timer& timer);
 
+bool persistentDrawing(const PictureArea& area);
+int penWidth(const PictureArea& area);
+int pixelWidth(const Picture& picture);
+int pixelHeight(const Picture& picture);
+
+// The window a slot holds, or none; asking does not create it.
+template <typename OwnedWindow>
+OwnedWindow* ifExists(WindowSlot<OwnedWindow>& slot) {
+    return slot.exists() ? &slot.get() : nullptr;
+}
+
 }  // namespace tk
