@@ -61,10 +61,11 @@ struct TextBoxStyle {
     float fontPoints = 0;
 };
 
-// Gives back exactly the text last stored or typed, CR, LF and TAB included,
-// at any length, shown or not. The text is kept here as well as in the
-// widget, which is brought up to date only when it is seen or used, so that
-// reading and writing a long text costs no more than copying it.
+// Gives back exactly the text last stored, typed or pasted, every character
+// as it was, CR, LF and TAB included, at any length, shown or not; what is
+// copied out of it carries the same characters. The text is kept here as
+// well as in the widget, which is brought up to date only when it is seen or
+// used, so that reading and writing a long text costs no more than copying it.
 class TextBox : public Control {
 public:
     TextBox(Container& container, const ControlRow& row, const TextBoxStyle& style = {});

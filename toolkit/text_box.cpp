@@ -5,12 +5,19 @@
 #include <QFocusEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
+#include <algorithm>
+#include <array>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace tk {
 
@@ -39,46 +46,149 @@ bool needsWidgetText(QEvent::Type type) {
     }
 }
 
-constexpr char16_t carriageReturnSign = u'\u240D';
-constexpr char16_t lineFeedSign = u'\u240A';
+// The multi-line box shows its text in a document, which makes a block break
+// of every CR, LF and U+2029 and of its own frame marks U+FDD0 and U+FDD1, and
+// lays out U+2028 as a line break. Only CR LF is shown as a line break; each
+// of the others is shown as a sign whose format says which character it stands
+// for. That mark is the format's object type, which QTextCursor::insertText
+// never passes on to typed text, and pasted text is put in here unmarked: a
+// sign that the user enters as a character stays that character.
+struct Sign {
+    char16_t exact;
+    char16_t shown;
+};
 
-// A multi-line box breaks its lines at CR LF; a lone CR or LF in the text is
-// shown as its sign, so that every character has its place in the document.
-QString documentFromExact(const std::string& exact) {
-    const QString text = QString::fromStdString(exact);
-    QString document;
-    document.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-            document += u'\n';
-            ++i;
-        } else if (c == u'\r') {
-            document += carriageReturnSign;
-        } else if (c == u'\n') {
-            document += lineFeedSign;
-        } else {
-            document += c;
-        }
-    }
-    return document;
+constexpr std::array<Sign, 6> signs{{
+    {u'\r', u'\u240D'},
+    {u'\n', u'\u240A'},
+    {u'\u2028', u'\u21B5'},
+    {u'\u2029', u'\u00B6'},
+    {u'\uFDD0', u'\uFFFD'},
+    {u'\uFDD1', u'\uFFFD'},
+}};
+
+constexpr int firstSignObjectType = QTextFormat::UserObject;
+
+std::optional<std::size_t> signFor(QChar exact) {
+    const auto sign = std::ranges::find(signs, exact.unicode(), &Sign::exact);
+    if (sign == signs.end()) return std::nullopt;
+    return static_cast<std::size_t>(sign - signs.begin());
 }
 
-// The exact text of (part of) the document: every line break a CR LF.
-QString exactFromDocument(const QString& raw) {
+std::optional<std::size_t> signOf(const QTextCharFormat& format) {
+    const int sign = format.objectType() - firstSignObjectType;
+    if (sign < 0 || sign >= int(signs.size())) return std::nullopt;
+    return static_cast<std::size_t>(sign);
+}
+
+QTextCharFormat signFormat(std::size_t sign) {
+    QTextCharFormat format;
+    format.setObjectType(firstSignObjectType + int(sign));
+    return format;
+}
+
+// Consecutive signs for one character, at offsets of a shown text.
+struct SignRun {
+    int from;
+    int length;
+    std::size_t sign;
+};
+
+// What the document holds for an exact text: every CR LF a '\n', which the
+// document takes for a block break, and every other breaking character a sign.
+struct ShownText {
+    QString text;
+    std::vector<SignRun> signRuns;
+};
+
+ShownText shownFromExact(QStringView exact) {
+    ShownText shown;
+    shown.text.reserve(exact.size());
+    for (qsizetype i = 0; i < exact.size(); ++i) {
+        const QChar c = exact[i];
+        const std::optional<std::size_t> sign = signFor(c);
+        if (c == u'\r' && i + 1 < exact.size() && exact[i + 1] == u'\n') {
+            shown.text += u'\n';
+            ++i;
+        } else if (sign) {
+            const int at = int(shown.text.size());
+            std::vector<SignRun>& runs = shown.signRuns;
+            if (!runs.empty() && runs.back().sign == *sign && runs.back().from + runs.back().length == at)
+                ++runs.back().length;
+            else
+                runs.push_back({at, 1, *sign});
+            shown.text += QChar(signs[*sign].shown);
+        } else {
+            shown.text += c;
+        }
+    }
+    return shown;
+}
+
+// Gives the signs of a shown text put into the document at `at` their marks.
+void markSigns(QTextDocument& document, int at, const std::vector<SignRun>& signRuns) {
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    for (const SignRun& run : signRuns) {
+        cursor.setPosition(at + run.from);
+        cursor.setPosition(at + run.from + run.length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(signFormat(run.sign));
+    }
+    cursor.endEditBlock();
+}
+
+bool holdsSeparator(const QString& text) {
+    return text.contains(QChar::LineSeparator) || text.contains(QChar::ParagraphSeparator);
+}
+
+// Puts an exact text in at the cursor, in place of its selection.
+void insertExact(QTextCursor& cursor, QStringView exact) {
+    const ShownText shown = shownFromExact(exact);
+    QTextCharFormat plain = cursor.charFormat();
+    plain.clearProperty(QTextFormat::ObjectType);
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    const int at = cursor.position();
+    cursor.insertText(shown.text, plain);
+    markSigns(*cursor.document(), at, shown.signRuns);
+    cursor.endEditBlock();
+}
+
+// Appends what the characters of a fragment at `at` from `from` up to `to` stand for.
+void appendExact(QString& exact, const QTextFragment& fragment, int at, int from, int to) {
+    const int start = std::max(from, at);
+    const int end = std::min(to, at + fragment.length());
+    if (start >= end) return;
+    if (const std::optional<std::size_t> sign = signOf(fragment.charFormat()))
+        exact += QString(end - start, QChar(signs[*sign].exact));
+    else
+        exact += QStringView(fragment.text()).sliced(start - at, end - start);
+}
+
+// The exact text of the document's characters from `from` up to `to`: every
+// block break a CR LF, every sign the character it stands for. Positions are
+// counted along, as Qt finds each one anew from the start of the document.
+QString exactFromDocument(const QTextDocument& document, int from, int to) {
     QString exact;
-    exact.reserve(raw.size() + raw.size() / 16);
-    for (const QChar c : raw) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u'\n')
-            exact += u"\r\n";
-        else if (c == carriageReturnSign)
-            exact += u'\r';
-        else if (c == lineFeedSign)
-            exact += u'\n';
-        else
-            exact += c;
+    exact.reserve(to - from + (to - from) / 16);
+    QTextBlock block = document.findBlock(from);
+    int blockAt = block.position();
+    while (block.isValid() && blockAt <= to) {
+        if (blockAt > from) exact += u"\r\n";
+        int at = blockAt;
+        for (QTextBlock::iterator fragments = block.begin(); !fragments.atEnd(); ++fragments) {
+            const QTextFragment fragment = fragments.fragment();
+            appendExact(exact, fragment, at, from, to);
+            at += fragment.length();
+        }
+        blockAt += block.length();
+        block = block.next();
     }
     return exact;
+}
+
+QString wholeExactText(const QTextDocument& document) {
+    return exactFromDocument(document, 0, document.characterCount() - 1);
 }
 
 class LineEditWidget final : public QLineEdit, public TextHolder {
@@ -136,7 +246,7 @@ public:
 
     const std::string& exactText() override {
         if (edited_) {
-            model_ = exactFromDocument(document()->toRawText()).toStdString();
+            model_ = wholeExactText(*document()).toStdString();
             edited_ = false;
         }
         return model_;
@@ -165,9 +275,30 @@ protected:
 
     // What is copied or dragged out carries the exact characters, CR LF included.
     QMimeData* createMimeDataFromSelection() const override {
+        const QTextCursor selection = textCursor();
         auto* mime = new QMimeData;
-        mime->setText(exactFromDocument(textCursor().selectedText()));
+        mime->setText(exactFromDocument(*document(), selection.selectionStart(), selection.selectionEnd()));
         return mime;
+    }
+
+    // What is pasted or dropped goes in with every character as itself.
+    void insertFromMimeData(const QMimeData* source) override {
+        if (isReadOnly() || !source->hasText()) return;
+        insertAtCursor(source->text());
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::InsertLineSeparator)) {
+            // Shift+Enter breaks the line as Enter does, with a CR LF.
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QPlainTextEdit::keyPressEvent(&enter);
+            event->setAccepted(enter.isAccepted());
+        } else if (!isReadOnly() && holdsSeparator(event->text())) {
+            // Qt would put a typed separator in as a line or block break.
+            insertAtCursor(event->text());
+        } else {
+            QPlainTextEdit::keyPressEvent(event);
+        }
     }
 
 private:
@@ -175,10 +306,26 @@ private:
         if (!bringingUp_) edited_ = true;
     }
 
+    void insertAtCursor(const QString& exact) {
+        QTextCursor cursor = textCursor();
+        insertExact(cursor, exact);
+        setTextCursor(cursor);
+        ensureCursorVisible();
+    }
+
     void bringUp() {
         documentStale_ = false;
         bringingUp_ = true;
-        setPlainText(documentFromExact(model_));
+        const ShownText shown = shownFromExact(QString::fromStdString(model_));
+        setPlainText(shown.text);
+        if (!shown.signRuns.empty()) {
+            // The marks are part of the text as it was set, not an edit to undo.
+            QTextDocument& shownDocument = *document();
+            const bool undoable = shownDocument.isUndoRedoEnabled();
+            shownDocument.setUndoRedoEnabled(false);
+            markSigns(shownDocument, 0, shown.signRuns);
+            shownDocument.setUndoRedoEnabled(undoable);
+        }
         bringingUp_ = false;
     }
 

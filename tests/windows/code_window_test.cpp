@@ -17,6 +17,7 @@
 #include <vector>
 
 using namespace window_support;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -80,6 +81,33 @@ void typeAtEnd(code_window::CodeWindow& code, const QString& text) {
     type(box, text);
 }
 
+void pasteAtEnd(code_window::CodeWindow& code, const QString& text) {
+    QPlainTextEdit* box = textBox(code);
+    QApplication::clipboard()->setText(text);
+    click(box->viewport(), {30, 30});
+    key(box, Qt::Key_End, Qt::ControlModifier);
+    key(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+// The whole text as Ctrl+A, Ctrl+C put it on the clipboard.
+QString copiedText(code_window::CodeWindow& code) {
+    QPlainTextEdit* box = textBox(code);
+    QApplication::clipboard()->clear();
+    click(box->viewport(), {50, 40});
+    key(box, Qt::Key_A, Qt::ControlModifier);
+    key(box, Qt::Key_C, Qt::ControlModifier);
+    key(box, Qt::Key_End, Qt::ControlModifier);  // no selection left to show
+    return QApplication::clipboard()->text();
+}
+
+// The text box as it shows, with no caret.
+QImage shownBox(code_window::CodeWindow& code) {
+    QPlainTextEdit* box = textBox(code);
+    box->clearFocus();
+    handlePendingEvents();
+    return box->grab().toImage();
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Closing)
@@ -97,6 +125,8 @@ private slots:
     void resizesKeepTheMinimumAndTheLayoutRule_data();
     void resizesKeepTheMinimumAndTheLayoutRule();
     void selectAllAndCopyPutsTheExactCharactersOnTheClipboard();
+    void everyCharacterComesBackAndShowsInItsPlace_data();
+    void everyCharacterComesBackAndShowsInItsPlace();
     void timedArmLineJustBeforeToPbasicIsNotCountedYet();
 };
 
@@ -331,6 +361,60 @@ void CodeWindowTest::selectAllAndCopyPutsTheExactCharactersOnTheClipboard() {
     key(box, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text().toStdString(), upAndOpenText);
     QCOMPARE(code.codeText.text(), upAndOpenText);
+}
+
+void CodeWindowTest::everyCharacterComesBackAndShowsInItsPlace_data() {
+    QTest::addColumn<QString>("stored");     // what "to PBASIC" left there
+    QTest::addColumn<QString>("typed");      // then typed at the end; "\r" is the Enter key
+    QTest::addColumn<QString>("pasted");     // then pasted at the end
+    QTest::addColumn<QString>("text");       // what the box gives back and copies out
+    QTest::addColumn<QStringList>("shown");  // the lines it shows, as the characters that look so
+    const auto row = [](const char* name, const QString& stored, const QString& typed, const QString& pasted,
+                        const QString& text, const QStringList& shown) {
+        QTest::newRow(name) << stored << typed << pasted << text << shown;
+    };
+    const QString crSign = u"\u240D"_s, lfSign = u"\u240A"_s;
+    const QString signs = "x" + crSign + "y" + lfSign + "z";
+    const QString separators = u"x\u2028y\u2029z"_s;
+    const QString separatorsShown = u"x\u21B5y\u00B6z"_s;
+    const QString mixed = separators + signs + "a\rb\nc\r\n\td";
+    const QString frameMarks = u"x\uFDD0y\uFDD1z"_s;
+    row("typed signs of CR and LF", "", signs, "", signs, {signs});
+    row("typed line and paragraph separators", "", separators, "", separators, {separatorsShown});
+    row("pasted line and paragraph separators", "", "", separators, separators, {separatorsShown});
+    row("pasted separators, signs, CR, LF, CR LF and TAB", "", "", mixed, mixed,
+        {separatorsShown + signs + "a" + crSign + "b" + lfSign + "c", "\td"});
+    row("pasted frame marks of the document", "", "", frameMarks, frameMarks, {u"x\uFFFDy\uFFFDz"_s});
+    row("stored lone CR", "x\ry", "", "", "x\ry", {"x" + crSign + "y"});
+    row("stored lone LF", "x\ny", "", "", "x\ny", {"x" + lfSign + "y"});
+    row("stored CR LF", "x\r\ny", "", "", "x\r\ny", {"x", "y"});
+    row("stored signs of CR and LF", signs, "", "", signs, {signs});
+    row("typed Enter", "x", "\r", "", "x\r\n", {"x", ""});
+    row("typed behind the sign of a lone CR", "x\r", "y", "", "x\ry", {"x" + crSign + "y"});
+    row("pasted behind the sign of a lone LF", "x\n", "", "y", "x\ny", {"x" + lfSign + "y"});
+}
+
+void CodeWindowTest::everyCharacterComesBackAndShowsInItsPlace() {
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, text);
+    QFETCH(QStringList, shown);
+    MainWindow mainWindow;
+    QVERIFY(showWithTicksByHand(mainWindow));
+    toPbasic(mainWindow);
+    code_window::CodeWindow& code = mainWindow.codeWindow.get();
+    QVERIFY(QTest::qWaitForWindowExposed(tk::qtWindow(code.window())));
+    code.codeText.setText(stored.toStdString());
+    if (!typed.isEmpty()) typeAtEnd(code, typed);
+    if (!pasted.isEmpty()) pasteAtEnd(code, pasted);
+
+    QCOMPARE(QString::fromStdString(code.codeText.text()), text);
+    QCOMPARE(copiedText(code), text);
+    QCOMPARE(textBox(code)->blockCount(), shown.size());
+    const QImage entered = shownBox(code);
+    code.codeText.setText(shown.join("\r\n").toStdString());
+    QCOMPARE(entered, shownBox(code));
 }
 
 void CodeWindowTest::timedArmLineJustBeforeToPbasicIsNotCountedYet() {

@@ -16,6 +16,7 @@
 #include <vector>
 
 using namespace test_support;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -70,8 +71,13 @@ private slots:
     void textBoxesKeepLongTextsExactly_data();
     void textBoxesKeepLongTextsExactly();
     void offScreenTextBoxIsReachedByTabAndTakesTyping();
+    void singleLineBoxGivesBackWhatIsTypedAndPasted_data();
+    void singleLineBoxGivesBackWhatIsTypedAndPasted();
     void multiLineBoxCopiesTheExactCharacters();
+    void multiLineBoxCopiesTheExactCharactersOfASelection_data();
+    void multiLineBoxCopiesTheExactCharactersOfASelection();
     void multiLineBoxEditsKeepTheLineBreaksOfTheText();
+    void multiLineBoxUndoAndRedoKeepTheCharactersOfItsSigns();
     void closedWindowIsCreatedAnewAtItsDesignValues();
     void builtInPicturesReadAsQtsOwnReadersReadThem_data();
     void builtInPicturesReadAsQtsOwnReadersReadThem();
@@ -286,14 +292,18 @@ void ToolkitTest::textBoxesKeepLongTextsExactly() {
     TestWindow tested;
     tk::TextBox& box = multiLine ? tested.code : tested.offScreen;
     std::string text;
-    while (text.size() < 100000) text += " Data CmdFrwd, SpdFull, 45\r\n\t\r\r\n\n";
+    // With the line and paragraph separators and the signs for CR and LF, in UTF-8.
+    while (text.size() < 100000) text += " Data CmdFrwd, SpdFull, 45\r\n\t\r\r\n\n\u2028\u2029\u240D\u240A\r";
     box.setText(text);
     QCOMPARE(box.text(), text);
     QVERIFY(showAndWait(qtWindow(tested.w)));
     qtWidget(box)->setFocus();
     handlePendingEvents();
     QCOMPARE(box.text(), text);
-    if (!multiLine) QCOMPARE(static_cast<QLineEdit*>(qtWidget(box))->text().size(), qsizetype(text.size()));
+    if (!multiLine) QCOMPARE(static_cast<QLineEdit*>(qtWidget(box))->text().toStdString(), text);
+    key(qtWidget(box), Qt::Key_A, Qt::ControlModifier);
+    key(qtWidget(box), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text().toStdString(), text);
 }
 
 void ToolkitTest::offScreenTextBoxIsReachedByTabAndTakesTyping() {
@@ -309,6 +319,34 @@ void ToolkitTest::offScreenTextBoxIsReachedByTabAndTakesTyping() {
     QCOMPARE(tested.offScreen.text(), std::string("RghtProg Data CmdOpen, SpdFull, 1\r\n\ta"));
 }
 
+void ToolkitTest::singleLineBoxGivesBackWhatIsTypedAndPasted_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted");                            // then
+    const QString lookalikes = u"x\u2028y\u2029z\u240Dw\u240Av"_s;  // of line breaks and their signs
+    QTest::newRow("typed") << lookalikes << "";
+    QTest::newRow("pasted") << "" << lookalikes + "\r\n\ta\rb\n";
+}
+
+void ToolkitTest::singleLineBoxGivesBackWhatIsTypedAndPasted() {
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    TestWindow tested;
+    QVERIFY(showAndWait(qtWindow(tested.w)));
+    QWidget* box = qtWidget(tested.offScreen);
+    tested.offScreen.setText("");
+    box->setFocus();
+    type(box, typed);
+    QApplication::clipboard()->setText(pasted);
+    if (!pasted.isEmpty()) key(box, Qt::Key_V, Qt::ControlModifier);
+    const std::string entered = (typed + pasted).toStdString();
+    QCOMPARE(tested.offScreen.text(), entered);
+
+    QApplication::clipboard()->clear();
+    key(box, Qt::Key_A, Qt::ControlModifier);
+    key(box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text().toStdString(), entered);
+}
+
 void ToolkitTest::multiLineBoxCopiesTheExactCharacters() {
     TestWindow tested;
     const std::string text = "'rule\r\n\r\nRghtProg Data CmdRght, SpdFull, 45\r\n\recordedText\ry\nz\r\n";
@@ -322,6 +360,34 @@ void ToolkitTest::multiLineBoxCopiesTheExactCharacters() {
     QCOMPARE(tested.code.text(), text);
 }
 
+void ToolkitTest::multiLineBoxCopiesTheExactCharactersOfASelection_data() {
+    // The box shows "ab", "cd(CR)e(LF)f", "" and "gh": a0 b1 c3 d4 (CR)5 e6 (LF)7 f8 g11 h12.
+    QTest::addColumn<int>("skipped");  // characters passed over with the Right key
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("within a line, over its signs") << 4 << 4 << "d\re\n";
+    QTest::newRow("over a line break") << 1 << 3 << "b\r\nc";
+    QTest::newRow("a whole line with its break") << 3 << 7 << "cd\re\nf\r\n";
+    QTest::newRow("over an empty line") << 8 << 4 << "f\r\n\r\ng";
+    QTest::newRow("the last line") << 11 << 2 << "gh";
+}
+
+void ToolkitTest::multiLineBoxCopiesTheExactCharactersOfASelection() {
+    QFETCH(int, skipped);
+    QFETCH(int, selected);
+    QFETCH(QString, copied);
+    TestWindow tested;
+    tested.code.setText("ab\r\ncd\re\nf\r\n\r\ngh");
+    QVERIFY(showAndWait(qtWindow(tested.w)));
+    QWidget* code = qtWidget(tested.code);
+    code->setFocus();
+    for (int i = 0; i < skipped; ++i) key(code, Qt::Key_Right);
+    for (int i = 0; i < selected; ++i) key(code, Qt::Key_Right, Qt::ShiftModifier);
+    QApplication::clipboard()->clear();
+    key(code, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), copied);
+}
+
 void ToolkitTest::multiLineBoxEditsKeepTheLineBreaksOfTheText() {
     TestWindow tested;
     tested.code.setText("one\r\ntwo\recordedText\ry");
@@ -332,8 +398,37 @@ void ToolkitTest::multiLineBoxEditsKeepTheLineBreaksOfTheText() {
     key(code, Qt::Key_Return);
     type(code, "3");
     QCOMPARE(tested.code.text(), std::string("one\r\ntwo\recordedText\ry\r\n3"));
+    key(code, Qt::Key_Return, Qt::ShiftModifier);  // which Qt would make a line separator
+    type(code, "4");
+    QCOMPARE(tested.code.text(), std::string("one\r\ntwo\recordedText\ry\r\n3\r\n4"));
     tested.code.setText("fresh");
     QCOMPARE(tested.code.text(), std::string("fresh"));
+}
+
+void ToolkitTest::multiLineBoxUndoAndRedoKeepTheCharactersOfItsSigns() {
+    TestWindow tested;
+    tested.code.setText("x\ry");
+    QVERIFY(showAndWait(qtWindow(tested.w)));
+    QWidget* code = qtWidget(tested.code);
+    code->setFocus();
+    const auto text = [&] { return QString::fromStdString(tested.code.text()); };
+    key(code, Qt::Key_Z, Qt::ControlModifier);  // the text as set is no edit
+    QCOMPARE(text(), "x\ry");
+    key(code, Qt::Key_End, Qt::ControlModifier);
+    key(code, Qt::Key_Backspace);
+    key(code, Qt::Key_Backspace);
+    QCOMPARE(text(), "x");
+    key(code, Qt::Key_Z, Qt::ControlModifier);
+    key(code, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(text(), "x\ry");
+
+    QApplication::clipboard()->setText(u"a\u2029b\nc"_s);
+    key(code, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(text(), u"x\rya\u2029b\nc"_s);
+    key(code, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(text(), "x\ry");
+    key(code, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(text(), u"x\rya\u2029b\nc"_s);
 }
 
 void ToolkitTest::closedWindowIsCreatedAnewAtItsDesignValues() {

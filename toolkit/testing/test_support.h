@@ -63,8 +63,15 @@ inline void key(QWidget* anyInWindow, Qt::Key key, Qt::KeyboardModifiers modifie
     QTest::keyClick(windowOf(anyInWindow), key, modifiers);
 }
 
+// A character beyond ASCII comes as a key that types it, as from a keyboard layout that has it.
 inline void type(QWidget* anyInWindow, const QString& text) {
-    for (const QChar c : text) QTest::keyClick(windowOf(anyInWindow), c.toLatin1());
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(windowOf(anyInWindow), c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, windowOf(anyInWindow), Qt::Key(c.toUpper().unicode()), QString(c),
+                                Qt::NoModifier);
+    }
 }
 
 // Handles every event already queued, the window system's included, without
