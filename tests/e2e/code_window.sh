@@ -34,7 +34,7 @@ click_to_pbasic
 code=$(find_window '^PBASIC CODE$')
 size_is "$code" 595 388 || fail "code window of $GEOM_W x $GEOM_H pixels"
 first_x=$GEOM_X first_y=$GEOM_Y
-move_window "$code" 660 600
+move_window "$code" 660 560  # the frame wholly on the screen, where mutter keeps it
 moved_x=$GEOM_X moved_y=$GEOM_Y
 
 step "the user types into it; OK hides it"
@@ -62,7 +62,7 @@ smaller_than() { geometry "$1"; ((GEOM_W < $2 && GEOM_H < $3)); }
 # The hint may follow the size that the window already has.
 tells_least_size() { xprop -id "$code" WM_NORMAL_HINTS | grep -q 'minimum size: 59 by 26'; }
 least_size_told() { wait_until 5 "the code window to tell 59 by 26 as its least size" tells_least_size; }
-if under_window_manager; then
+if frames_take_pointer; then
     step "so while the user drags the frame's lower-right corner far up and left"
     geometry "$code"
     frame_extents "$code"
