@@ -161,7 +161,7 @@ outer_window() {  # window
 # x, y as a user moving it would; GEOM_* then hold the window's new place.
 # A window manager places the frame at the place asked for, or the window
 # itself there when the window says its places leave out the frame (static
-# gravity, which Qt sets once the program has sized the window itself).
+# gravity, which Qt says while a size that the program set is new).
 move_window() {  # window x y
     local width height x=$2 y=$3
     geometry "$1"
