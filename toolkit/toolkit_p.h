@@ -82,7 +82,8 @@ struct WindowImpl {
     float width = 0;  // outer
     float height = 0;
     bool shownBefore = false;
-    int menuBarHeight = 0;  // pixels
+    bool framePlacePending = false;  // see keepFramePlaced
+    int menuBarHeight = 0;           // pixels
     std::function<void()> onResize;
     std::function<void()> onUnload;
     std::function<std::shared_ptr<void>()> onClosed;
@@ -95,6 +96,8 @@ struct WindowImpl {
     void applySize();
     void layoutChildren();
     void applyPlace();
+    void keepFramePlaced();
+    void placeByFrame();
     void centreOnScreen();
     void menuBarChanged();
     void addTabStop(int tabIndex, QWidget* control);

@@ -7,6 +7,7 @@
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -113,6 +114,7 @@ void WindowImpl::applySize() {
         widget->setMinimumSize(widget->minimumSize().boundedTo(widgetPixels()));
         widget->resize(widgetPixels());
     }
+    keepFramePlaced();
     layoutChildren();
 }
 
@@ -123,7 +125,31 @@ void WindowImpl::layoutChildren() {
     client->setGeometry(0, menuBarHeight, size.width(), std::max(0, size.height() - menuBarHeight));
 }
 
-void WindowImpl::applyPlace() { widget->move(toPixels(left), toPixels(top)); }
+void WindowImpl::applyPlace() {
+    widget->move(toPixels(left), toPixels(top));
+    keepFramePlaced();
+}
+
+// Qt takes a size or place set on a window it has made (one shown before) as
+// the inner area's from then on: its size hints then say static gravity. The
+// toolkit's places are the frame's, as the hints say (north-west gravity) for
+// a first showing, and window managers move a window whose gravity changed:
+// openbox by the frame's border at the end of a frame drag, mutter by the
+// title bar's height at every hide and show. So the place is handed back as
+// the frame's, where the frame stands, once the handler that set sizes and
+// places is done: Qt holds that frame's place as the inner area's until the
+// window manager answers, and a size set before then would move the window.
+void WindowImpl::keepFramePlaced() {
+    if (framePlacePending || !widget->windowHandle()) return;
+    framePlacePending = true;
+    QMetaObject::invokeMethod(
+        widget, [this] { placeByFrame(); }, Qt::QueuedConnection);
+}
+
+void WindowImpl::placeByFrame() {
+    framePlacePending = false;
+    if (QWindow* const handle = widget->windowHandle()) handle->setFramePosition(handle->framePosition());
+}
 
 void WindowImpl::centreOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -3,10 +3,13 @@
 # by the session that the benchmarks measure. A script calls drive_init with
 # the program and the close-request sender, then start_x and start_program.
 #
-# With E2E_WINDOW_MANAGER=openbox a window manager frames the windows;
+# With E2E_WINDOW_MANAGER=openbox a window manager frames the windows; with
+# E2E_WINDOW_MANAGER=mutter GNOME's compositor does, through its XWayland;
 # without one they stand unframed where the program puts them. Places are
 # read from each window's own place on the screen (xwininfo), which holds in
-# both; a click into a window gives it the keyboard focus in both.
+# all three. A click into a window gives it the keyboard focus bare and under
+# openbox; mutter sees none of the X server's test input, and a window has
+# the focus there once it is shown.
 #
 # Every place is worked out from the layouts' twips, 15 to a pixel, so it
 # holds whatever the fonts; only the menu bar's items are found on a
@@ -58,7 +61,7 @@ drive_init() {  # program close-request-sender [tool...]
     shift 2
     E2E_WINDOW_MANAGER=${E2E_WINDOW_MANAGER:-}
     local tool
-    for tool in Xvfb xdotool xwd xwininfo xprop convert $E2E_WINDOW_MANAGER "$@"; do
+    for tool in $(display_programs "$E2E_WINDOW_MANAGER") xdotool xwd xwininfo xprop convert "$@"; do
         command -v "$tool" >/dev/null || fail "$tool is needed to drive the program"
     done
     E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/wayloom-e2e.XXXXXX")
@@ -158,7 +161,7 @@ outer_window() {  # window
 # x, y as a user moving it would; GEOM_* then hold the window's new place.
 # A window manager places the frame at the place asked for, or the window
 # itself there when the window says its places leave out the frame (static
-# gravity, which Qt sets once the program has sized the window itself).
+# gravity, which Qt says while a size that the program set is new).
 move_window() {  # window x y
     local width height x=$2 y=$3
     geometry "$1"
@@ -192,10 +195,16 @@ frame_close_button() {  # window
     return 1
 }
 
-# Closes a window from its title bar: with the frame's close button under a
-# window manager, and on a bare server with the request such a button sends.
+# The window manager's frames answer the pointer that the tests move: a drag
+# on an edge resizes, a click on a button acts. Not so under mutter, which
+# takes its own input from its seat (none on a headless compositor), never
+# from the X server's test input.
+frames_take_pointer() { [[ $E2E_WINDOW_MANAGER == openbox ]]; }
+
+# Closes a window from its title bar: with the frame's close button where
+# the frames take the pointer, otherwise with the request such a button sends.
 close_from_title_bar() {  # window
-    if [[ -z $E2E_WINDOW_MANAGER ]]; then
+    if ! frames_take_pointer; then
         "$SEND_CLOSE" "$1"
         return
     fi

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The code window: its OK hides it and "to PBASIC" brings it back, at its
 # place, with its text replaced; a size below its minimum is set back, also
-# while a window manager resizes it; its own close from the title bar closes
-# it alone, and the next "to PBASIC" makes it anew.
+# while a window manager resizes it, and the window still comes back at its
+# place after that; its own close from the title bar closes it alone, and the
+# next "to PBASIC" makes it anew.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 start_x
@@ -28,13 +29,27 @@ code_window_button() {
     echo $((left + $(pixels 1455) / 2)) $((top + $(pixels 375) / 2))
 }
 
+# OK hides the code window, and "to PBASIC" brings the same one back at the
+# place and size it had.
+hide_and_show_again() {  # what came before
+    local x y width height
+    geometry "$code"
+    x=$GEOM_X y=$GEOM_Y width=$GEOM_W height=$GEOM_H
+    code_window_ok
+    wait_until 5 "the code window to hide" no_visible_window '^PBASIC CODE$'
+    click_to_pbasic
+    [[ $(find_window '^PBASIC CODE$') == "$code" ]] || fail "a new code window came in place of the hidden one"
+    geometry_is "$code" "$x" "$y" "$width" "$height" ||
+        fail "$1, the code window came back at $GEOM_X,$GEOM_Y, $GEOM_W x $GEOM_H, not at $x,$y, $width x $height"
+}
+
 step "to PBASIC shows the code window at its design size: 8925 x 5820 twips"
 press_main_button "Open Arms"
 click_to_pbasic
 code=$(find_window '^PBASIC CODE$')
 size_is "$code" 595 388 || fail "code window of $GEOM_W x $GEOM_H pixels"
 first_x=$GEOM_X first_y=$GEOM_Y
-move_window "$code" 660 600
+move_window "$code" 660 560  # the frame wholly on the screen, where mutter keeps it
 moved_x=$GEOM_X moved_y=$GEOM_Y
 
 step "the user types into it; OK hides it"
@@ -62,7 +77,7 @@ smaller_than() { geometry "$1"; ((GEOM_W < $2 && GEOM_H < $3)); }
 # The hint may follow the size that the window already has.
 tells_least_size() { xprop -id "$code" WM_NORMAL_HINTS | grep -q 'minimum size: 59 by 26'; }
 least_size_told() { wait_until 5 "the code window to tell 59 by 26 as its least size" tells_least_size; }
-if under_window_manager; then
+if frames_take_pointer; then
     step "so while the user drags the frame's lower-right corner far up and left"
     geometry "$code"
     frame_extents "$code"
@@ -80,8 +95,15 @@ if under_window_manager; then
     wait_until 5 "the window manager to resize the code window with the drag" dragged_smaller
     xdotool mousemove $((corner_x - 300)) $((corner_y - 200))
     xdotool mousemove "$far_x" "$far_y"
-    wait_until 5 "the code window to stand at its minimum while the frame is held" size_is "$code" 59 26
+    wait_for 5 geometry_is "$code" "$moved_x" "$moved_y" 59 26 ||
+        fail "while the frame is held the code window stands at $GEOM_X,$GEOM_Y, $GEOM_W x $GEOM_H, not at $moved_x,$moved_y at its minimum"
     xdotool mouseup 1
+    step "the frame let go, the window stands where it stood, and comes back there"
+    # The window manager hands the focus over only once it has dealt with the release.
+    xdotool windowactivate --sync "$MAIN"
+    geometry_is "$code" "$moved_x" "$moved_y" 59 26 ||
+        fail "after the drag the code window stands at $GEOM_X,$GEOM_Y, $GEOM_W x $GEOM_H, not at $moved_x,$moved_y"
+    hide_and_show_again "after the drag"
     # Once the window manager has done a later request, the size still holds.
     move_window "$code" 700 600
     size_is "$code" 59 26 || fail "the window manager left the code window at $GEOM_W x $GEOM_H"
@@ -89,10 +111,18 @@ if under_window_manager; then
     xdotool windowsize "$code" 595 388
     wait_until 5 "the code window to take its design size again" size_is "$code" 595 388
 fi
-step "so after a request for 10 x 10 pixels"
+step "so after a request for 10 x 10 pixels, with the window at its place"
+geometry "$code"
+x=$GEOM_X y=$GEOM_Y
 xdotool windowsize "$code" 10 10
-wait_until 5 "the code window to come back to its minimum" size_is "$code" 59 26
+wait_for 5 geometry_is "$code" "$x" "$y" 59 26 ||
+    fail "after the request the code window stands at $GEOM_X,$GEOM_Y, $GEOM_W x $GEOM_H, not at $x,$y at its minimum"
 least_size_told
+
+step "made larger again, OK and to PBASIC bring it back at the same place, round after round"
+xdotool windowsize "$code" 300 200
+wait_until 5 "the code window to take 300 x 200 pixels" size_is "$code" 300 200
+for round in 1 2 3; do hide_and_show_again "in round $round"; done
 
 step "its own close from the title bar closes it alone"
 close_from_title_bar "$code"

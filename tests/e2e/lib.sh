@@ -3,7 +3,8 @@
 # case), starts its own X server and the program, drives it with real
 # pointer and key input (scripts/x11/drive.sh), and checks what shows on the
 # screen and what reaches the clipboard. Each test runs bare and again under
-# a window manager (E2E_WINDOW_MANAGER=openbox).
+# a window manager (E2E_WINDOW_MANAGER=openbox); the window checks also run
+# under GNOME's compositor (E2E_WINDOW_MANAGER=mutter).
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x11/drive.sh"
 
