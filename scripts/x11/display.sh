@@ -120,6 +120,23 @@ start_openbox() {  # dir
 
 session_written_or_gone() { [[ -s $1 ]] || process_gone "$WINDOW_MANAGER_PID"; }
 
+# XWayland's sockets go into /tmp/.X11-unix, which mutter wants writable by
+# all with the sticky bit, as X servers make it. Where no X server has made
+# it yet, as on a fresh machine, mutter would make it itself under the umask
+# and then refuse it.
+x11_socket_directory_open() {
+    local directory=/tmp/.X11-unix
+    [[ -d $directory ]] || mkdir -m 1777 "$directory" 2>/dev/null || [[ -d $directory ]] || {
+        echo "cannot make $directory for XWayland's sockets" >&2
+        return 1
+    }
+    [[ $(stat -c %a "$directory") == 1777 ]] || [[ ! -O $directory ]] || chmod 1777 "$directory"
+    [[ $(stat -c %a "$directory") == 1777 ]] || {
+        echo "$directory is not writable by all with the sticky bit, which XWayland under mutter needs" >&2
+        return 1
+    }
+}
+
 # mutter runs headless in a D-Bus session of its own, as the leader of a
 # process session of its own, with none of the user's settings. The command
 # it runs writes its pid and the displays that mutter gives it into DIR, then
@@ -128,6 +145,7 @@ session_written_or_gone() { [[ -s $1 ]] || process_gone "$WINDOW_MANAGER_PID"; }
 start_mutter() {  # dir
     local dir=$1 home=$1/window-manager
     mkdir -p "$home"
+    x11_socket_directory_open || return 1
     if [[ ! -d ${XDG_RUNTIME_DIR:-} ]]; then
         export XDG_RUNTIME_DIR=$dir/runtime
         mkdir -m 0700 "$XDG_RUNTIME_DIR"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The arm dialog has no title bar, yet a window manager may still ask it to
-# close: Alt+F4 under openbox, or the request itself (WM_DELETE_WINDOW).
+# close: Alt+F4 under openbox; elsewhere the request is sent as a window
+# manager sends it (WM_DELETE_WINDOW), since mutter hears no test keys.
 # Such a request hides the dialog as its CANCEL does: "Move Arms" shows the
 # same dialog again with the direction and the time as they were, and a
 # count typed into its pending count is still counted.
