@@ -68,7 +68,7 @@ drive_init() {  # program close-request-sender [tool...]
     export XDG_RUNTIME_DIR=$E2E_TMP/runtime
     mkdir -m 0700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM
-    APP_PID=
+    APP_PID= SESSION_BUS_PID=
     trap drive_cleanup EXIT
     trap 'exit 129' HUP
     trap 'exit 130' INT
@@ -81,6 +81,7 @@ drive_cleanup() {
         kill "$APP_PID" 2>/dev/null || true
         wait "$APP_PID" 2>/dev/null || true
     fi
+    [[ -z $SESSION_BUS_PID ]] || kill "$SESSION_BUS_PID" 2>/dev/null || true
     stop_display
     if ((status != 0)); then
         local log
@@ -97,6 +98,16 @@ drive_cleanup() {
     exit "$status"
 }
 
+# A session bus of our own, as a desktop session has, for the program started
+# next; ended with the script.
+start_session_bus() {
+    local started
+    command -v dbus-daemon >/dev/null || fail "dbus-daemon is needed for a session bus"
+    started=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "no session bus"
+    { read -r DBUS_SESSION_BUS_ADDRESS && read -r SESSION_BUS_PID; } <<<"$started"
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
 # An X server of our own on a free display number, with the window manager
 # if one is asked for.
 start_x() {
@@ -105,7 +116,19 @@ start_x() {
     xdotool mousemove 0 0  # no pointer over the windows when they appear
 }
 
-visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+# The program's windows that xdotool search finds with the options given. A
+# window manager's frame may bear its window's name (mutter 48, as on Debian
+# 13, has a client of its own draw the frames, and names them so), but not
+# the program's class.
+program_windows() {  # xdotool-search-option... name
+    local id
+    for id in $(xdotool search "$@" 2>/dev/null); do
+        xprop -id "$id" WM_CLASS 2>/dev/null | grep -q '= "wayloom", ' && echo "$id"
+    done
+    return 0
+}
+
+visible_window() { program_windows --onlyvisible --name "$1" | head -n 1; }
 window_shown() { [[ -n $(visible_window "$1") ]]; }
 
 # The visible window whose name matches (case-insensitively, as xdotool
@@ -115,8 +138,8 @@ find_window() {
     visible_window "$1"
 }
 
-no_visible_window() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-no_window() { xwininfo -root >/dev/null && ! xdotool search --name "$1" >/dev/null 2>&1; }
+no_visible_window() { [[ -z $(visible_window "$1") ]]; }
+no_window() { xwininfo -root >/dev/null && [[ -z $(program_windows --name "$1") ]]; }
 
 # Sets GEOM_X, GEOM_Y, GEOM_W and GEOM_H of a window, in screen pixels: the
 # window's own place on the screen, inside any frame. (xdotool's geometry

@@ -31,12 +31,19 @@ code_window_button() {
 
 # OK hides the code window, and "to PBASIC" brings the same one back at the
 # place and size it had.
+# The program lays the window out once it has heard of a new size, which the
+# X server may show before: a click that came too early lands in the text
+# box, and is tried again.
+ok_hides_the_code_window() {
+    code_window_ok
+    wait_for 1 no_visible_window '^PBASIC CODE$'
+}
+
 hide_and_show_again() {  # what came before
     local x y width height
     geometry "$code"
     x=$GEOM_X y=$GEOM_Y width=$GEOM_W height=$GEOM_H
-    code_window_ok
-    wait_until 5 "the code window to hide" no_visible_window '^PBASIC CODE$'
+    wait_until 5 "the code window to hide at its OK" ok_hides_the_code_window
     click_to_pbasic
     [[ $(find_window '^PBASIC CODE$') == "$code" ]] || fail "a new code window came in place of the hidden one"
     geometry_is "$code" "$x" "$y" "$width" "$height" ||

@@ -3,10 +3,12 @@
 # with no platform asked for: the program shows its main window on the X
 # display (XWayland there) and says nothing at all; "Close" ends it with
 # status 0. Under a compositor WAYLAND_DISPLAY names the compositor; on an
-# X server alone it names a display where nothing answers.
+# X server alone it names a display where nothing answers. As in a desktop
+# session, a session bus is there.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 start_x
+start_session_bus
 export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME
 [[ -n ${WAYLAND_DISPLAY:-} ]] || export WAYLAND_DISPLAY=wayloom-e2e-nothing-here
 start_program
