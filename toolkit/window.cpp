@@ -66,9 +66,12 @@ protected:
         event->accept();
         window_.closeRequested();
     }
-    void resizeEvent(QResizeEvent* event) override {
+    // The widget's own size, not the event's: when the window system tells
+    // of two sizes at once, Qt gives the widget the later one with the event
+    // of the earlier, and sends no event for the later.
+    void resizeEvent(QResizeEvent*) override {
         window_.layoutChildren();
-        window_.widgetResized(event->size());
+        window_.widgetResized(size());
     }
     void moveEvent(QMoveEvent*) override { window_.widgetMoved(pos()); }
 

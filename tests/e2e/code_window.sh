@@ -33,17 +33,22 @@ code_window_button() {
 # place and size it had.
 # The program lays the window out once it has heard of a new size, which the
 # X server may show before: a click that came too early lands in the text
-# box, and is tried again.
+# box, and is tried again, five times at most.
 ok_hides_the_code_window() {
-    code_window_ok
-    wait_for 1 no_visible_window '^PBASIC CODE$'
+    local try
+    for try in 1 2 3 4 5; do
+        code_window_ok
+        wait_for 1 no_visible_window '^PBASIC CODE$' && return 0
+    done
+    screenshot "$code" "$E2E_TMP/code-window.png"  # kept with the logs
+    return 1
 }
 
 hide_and_show_again() {  # what came before
     local x y width height
     geometry "$code"
     x=$GEOM_X y=$GEOM_Y width=$GEOM_W height=$GEOM_H
-    wait_until 5 "the code window to hide at its OK" ok_hides_the_code_window
+    ok_hides_the_code_window || fail "the code window did not hide at its OK"
     click_to_pbasic
     [[ $(find_window '^PBASIC CODE$') == "$code" ]] || fail "a new code window came in place of the hidden one"
     geometry_is "$code" "$x" "$y" "$width" "$height" ||
@@ -104,6 +109,10 @@ if frames_take_pointer; then
     xdotool mousemove "$far_x" "$far_y"
     wait_for 5 geometry_is "$code" "$moved_x" "$moved_y" 59 26 ||
         fail "while the frame is held the code window stands at $GEOM_X,$GEOM_Y, $GEOM_W x $GEOM_H, not at $moved_x,$moved_y at its minimum"
+    # A hand lets go long after the program has handed its place back to the
+    # frame once it set the size back; a script must wait for that.
+    places_by_frame() { xprop -id "$code" WM_NORMAL_HINTS | grep -q 'window gravity: NorthWest'; }
+    wait_until 5 "the code window to be placed by its frame again" places_by_frame
     xdotool mouseup 1
     step "the frame let go, the window stands where it stood, and comes back there"
     # The window manager hands the focus over only once it has dealt with the release.

@@ -279,6 +279,16 @@ void ToolkitTest::resizeStepRunsAfterEachChangeOfSize() {
     qtWindow(tested.w)->resize(200, 100);  // as the user dragging the frame
     QCOMPARE(seen.front(), 200.0f * 15 + 120);
     QCOMPARE(tested.w.height(), 100.0f * 15 + 510);
+
+    // Two sizes from the window system before the program hears of either,
+    // as a window manager's answers may come in one go: the later holds.
+    QWindow* platformWindow = qtWindow(tested.w)->windowHandle();
+    platformWindow->resize(300, 200);
+    platformWindow->resize(400, 250);
+    handlePendingEvents();
+    QCOMPARE(qtWindow(tested.w)->size(), QSize(400, 250));
+    QCOMPARE(tested.w.width(), 400.0f * 15 + 120);
+    QCOMPARE(tested.w.height(), 250.0f * 15 + 510);
 }
 
 void ToolkitTest::textBoxesKeepLongTextsExactly_data() {
