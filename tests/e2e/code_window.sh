@@ -29,8 +29,6 @@ code_window_button() {
     echo $((left + $(pixels 1455) / 2)) $((top + $(pixels 375) / 2))
 }
 
-# OK hides the code window, and "to PBASIC" brings the same one back at the
-# place and size it had.
 # The program lays the window out once it has heard of a new size, which the
 # X server may show before: a click that came too early lands in the text
 # box, and is tried again, five times at most.
@@ -44,6 +42,8 @@ ok_hides_the_code_window() {
     return 1
 }
 
+# OK hides the code window, and "to PBASIC" brings the same one back at the
+# place and size it had.
 hide_and_show_again() {  # what came before
     local x y width height
     geometry "$code"
