@@ -168,6 +168,16 @@ start_mutter() {  # dir
 
 process_group_gone() { ! kill -0 -- "-$1" 2>/dev/null; }
 
+# The display ended under the script: the X server no longer answers, or the
+# window manager ended by itself. mutter 43 (Debian 12) now and then takes an
+# X error of its own on a window that a client has just destroyed and ends
+# with its XWayland, whatever the client does.
+display_lost() {
+    [[ -n ${X_SERVER_PID:-}${SESSION_PID:-} ]] || return 1
+    xwininfo -root >/dev/null 2>&1 || return 0
+    [[ -n ${WINDOW_MANAGER_PID:-} ]] && process_gone "$WINDOW_MANAGER_PID"
+}
+
 # Ends mutter through the command that holds it up. Whatever is left of its
 # process session after 10 s, or when mutter never ran that command, is ended
 # with the session; the bus daemon, told to end as dbus-run-session ends, is

@@ -11,6 +11,10 @@
 # openbox; mutter sees none of the X server's test input, and a window has
 # the focus there once it is shown.
 #
+# A script that sets RERUN_COMMAND to its own command line before drive_init
+# is run once more when it fails because the display ended under it (see
+# display_lost); a second such end fails it.
+#
 # Every place is worked out from the layouts' twips, 15 to a pixel, so it
 # holds whatever the fonts; only the menu bar's items are found on a
 # screenshot of the bar.
@@ -76,7 +80,8 @@ drive_init() {  # program close-request-sender [tool...]
 }
 
 drive_cleanup() {
-    local status=$?
+    local status=$? lost=
+    ((status == 0)) || ! display_lost || lost=yes
     if [[ -n $APP_PID ]] && kill -0 "$APP_PID" 2>/dev/null; then
         kill "$APP_PID" 2>/dev/null || true
         wait "$APP_PID" 2>/dev/null || true
@@ -95,6 +100,10 @@ drive_cleanup() {
         fi
     fi
     rm -rf "$E2E_TMP"
+    if [[ -n $lost && -n ${RERUN_COMMAND[*]:-} && -z ${DRIVE_RERUN:-} ]]; then
+        echo "== the display ended under the run, not through the program (logs above): the run starts once more"
+        DRIVE_RERUN=1 exec bash "${RERUN_COMMAND[@]}"
+    fi
     exit "$status"
 }
 

@@ -21,6 +21,7 @@ MAP_HEIGHT=277
 e2e_init() {
     [[ $# -ge 2 ]] || fail "usage: $0 PROGRAM CLOSE-REQUEST-SENDER [CASE]"
     CASE=${3:-}
+    RERUN_COMMAND=("$0" "$@")
     drive_init "$1" "$2" xclip compare identify
 }
 
