@@ -69,6 +69,13 @@ const std::string upAndOpenText = joinLines({
 const std::string upAndOpenLeft =
     "LeftProg Data CmdRght, SpdFull, 147\r\n\t Data CmdOpen, SpdFull, 1\r\n\t\r\nLeftMax  CON 2\t";
 
+// "to PBASIC", then true once the code window is on the screen.
+bool toPbasicShowsCodeWindow(MainWindow& mainWindow) {
+    toPbasic(mainWindow);
+    return mainWindow.codeWindow.exists() &&
+           QTest::qWaitForWindowExposed(tk::qtWindow(mainWindow.codeWindow.get().window()));
+}
+
 QPlainTextEdit* textBox(code_window::CodeWindow& code) {
     return static_cast<QPlainTextEdit*>(tk::qtWidget(code.codeText));
 }
@@ -170,10 +177,9 @@ void CodeWindowTest::toPbasicShowsTheWindowWithBothPrograms() {
 void CodeWindowTest::createdCentredAtItsDesignSizeAndLaidOut() {
     MainWindow mainWindow;
     QVERIFY(showWithTicksByHand(mainWindow));
-    toPbasic(mainWindow);
+    QVERIFY(toPbasicShowsCodeWindow(mainWindow));
     code_window::CodeWindow& code = mainWindow.codeWindow.get();
     QWidget* window = tk::qtWindow(code.window());
-    QVERIFY(QTest::qWaitForWindowExposed(window));
 
     QCOMPARE(window->windowTitle(), QString("PBASIC CODE"));
     QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
@@ -222,10 +228,9 @@ void CodeWindowTest::toPbasicAfterOkOrTitleBarClose() {
     MainWindow mainWindow;
     QVERIFY(showWithTicksByHand(mainWindow));
     recordUpAndOpenArms(mainWindow, pointerX);
-    toPbasic(mainWindow);
+    QVERIFY(toPbasicShowsCodeWindow(mainWindow));
     code_window::CodeWindow& first = mainWindow.codeWindow.get();
     QPointer<QWidget> firstWindow = tk::qtWindow(first.window());
-    QVERIFY(QTest::qWaitForWindowExposed(firstWindow));
     firstWindow->resize(700, 450);  // as the user dragging the frame
     firstWindow->move(40, 30);
     QTRY_COMPARE(first.window().left(), 600.0f);
@@ -321,10 +326,9 @@ void CodeWindowTest::resizesKeepTheMinimumAndTheLayoutRule() {
     QFETCH(QSizeF, text);
     MainWindow mainWindow;
     QVERIFY(showWithTicksByHand(mainWindow));
-    toPbasic(mainWindow);
+    QVERIFY(toPbasicShowsCodeWindow(mainWindow));
     code_window::CodeWindow& code = mainWindow.codeWindow.get();
     QWidget* window = tk::qtWindow(code.window());
-    QVERIFY(QTest::qWaitForWindowExposed(window));
 
     if (byUser) {
         window->resize(size.toSize());
@@ -351,9 +355,8 @@ void CodeWindowTest::selectAllAndCopyPutsTheExactCharactersOnTheClipboard() {
     MainWindow mainWindow;
     QVERIFY(showWithTicksByHand(mainWindow));
     recordUpAndOpenArms(mainWindow, 5910);
-    toPbasic(mainWindow);
+    QVERIFY(toPbasicShowsCodeWindow(mainWindow));
     code_window::CodeWindow& code = mainWindow.codeWindow.get();
-    QVERIFY(QTest::qWaitForWindowExposed(tk::qtWindow(code.window())));
     QApplication::clipboard()->clear();
     QPlainTextEdit* box = textBox(code);
     click(box->viewport(), {50, 40});
@@ -402,9 +405,8 @@ void CodeWindowTest::everyCharacterComesBackAndShowsInItsPlace() {
     QFETCH(QStringList, shown);
     MainWindow mainWindow;
     QVERIFY(showWithTicksByHand(mainWindow));
-    toPbasic(mainWindow);
+    QVERIFY(toPbasicShowsCodeWindow(mainWindow));
     code_window::CodeWindow& code = mainWindow.codeWindow.get();
-    QVERIFY(QTest::qWaitForWindowExposed(tk::qtWindow(code.window())));
     code.codeText.setText(stored.toStdString());
     if (!typed.isEmpty()) typeAtEnd(code, typed);
     if (!pasted.isEmpty()) pasteAtEnd(code, pasted);

@@ -400,17 +400,17 @@ void ToolkitTest::multiLineBoxCopiesTheExactCharactersOfASelection() {
 
 void ToolkitTest::multiLineBoxEditsKeepTheLineBreaksOfTheText() {
     TestWindow tested;
-    tested.code.setText("one\r\ntwo\recordedText\ry");
+    tested.code.setText("one\r\ntwo\rthree\ry");
     QVERIFY(showAndWait(qtWindow(tested.w)));
     QWidget* code = qtWidget(tested.code);
     code->setFocus();
     key(code, Qt::Key_End, Qt::ControlModifier);
     key(code, Qt::Key_Return);
     type(code, "3");
-    QCOMPARE(tested.code.text(), std::string("one\r\ntwo\recordedText\ry\r\n3"));
+    QCOMPARE(tested.code.text(), std::string("one\r\ntwo\rthree\ry\r\n3"));
     key(code, Qt::Key_Return, Qt::ShiftModifier);  // which Qt would make a line separator
     type(code, "4");
-    QCOMPARE(tested.code.text(), std::string("one\r\ntwo\recordedText\ry\r\n3\r\n4"));
+    QCOMPARE(tested.code.text(), std::string("one\r\ntwo\rthree\ry\r\n3\r\n4"));
     tested.code.setText("fresh");
     QCOMPARE(tested.code.text(), std::string("fresh"));
 }
